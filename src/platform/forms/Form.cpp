@@ -1,0 +1,236 @@
+#include "platform/forms/Form.h"
+
+#include "platform/forms/FormsHost.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace tarnwick::forms {
+
+Form::Form(const FormDesign& design, FormsHost& host, FormEvents events)
+    : m_design(design)
+    , m_host(host)
+    , m_events(std::move(events))
+    , m_caption(design.caption)
+    , m_icon(design.icon)
+    , m_clientWidth(static_cast<float>(design.clientWidth))
+    , m_clientHeight(static_cast<float>(design.clientHeight))
+{
+    for (const ControlDesign& control : design.controls)
+        m_controls.push_back(std::make_unique<Control>(*this, control));
+    addMenus(design.menus, nullptr, m_menus);
+}
+
+Form::~Form()
+{
+    if (m_view)
+        m_view->destroy();
+}
+
+void Form::addMenus(const std::vector<MenuDesign>& designs, Menu* parent,
+                    std::vector<std::unique_ptr<Menu>>& into)
+{
+    for (const MenuDesign& design : designs)
+        into.push_back(std::make_unique<Menu>(*this, design, parent));
+}
+
+void Form::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    m_view = m_host.createView(*this);
+    for (auto& control : m_controls)
+        control->fitToCaption();
+    if (m_events.load)
+        m_events.load();
+}
+
+void Form::Show()
+{
+    load();
+    if (m_view)
+        m_view->show();
+}
+
+void Form::ShowModal(Form& owner)
+{
+    load();
+    if (m_loaded)
+        m_host.showModal(*this, &owner);
+}
+
+void Form::Unload()
+{
+    if (!m_loaded)
+        return;
+    m_loaded = false;
+    if (m_events.unload)
+        m_events.unload();
+    if (m_view) {
+        FormView* view = m_view;
+        m_view = nullptr;
+        view->destroy();
+    }
+}
+
+void Form::requestClose() { Unload(); }
+
+Control& Form::control(std::u16string_view name, std::int16_t index)
+{
+    for (auto& control : m_controls) {
+        if (control->name() == name && control->index() == index)
+            return *control;
+    }
+    throw std::out_of_range("no such control on the form");
+}
+
+namespace {
+
+Menu* findMenu(const std::vector<std::unique_ptr<Menu>>& menus, std::u16string_view name,
+               std::int16_t index)
+{
+    for (const auto& menu : menus) {
+        if (menu->name() == name && menu->index() == index)
+            return menu.get();
+        if (Menu* found = findMenu(menu->children(), name, index))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Menu& Form::menu(std::u16string_view name, std::int16_t index)
+{
+    if (Menu* found = findMenu(m_menus, name, index))
+        return *found;
+    throw std::out_of_range("no such menu on the form");
+}
+
+void Form::selectOption(Control& selected)
+{
+    for (auto& control : m_controls) {
+        if (control->kind() == ControlKind::OptionButton)
+            control->setSelected(control.get() == &selected);
+    }
+}
+
+void Form::setCaption(std::u16string caption)
+{
+    m_caption = std::move(caption);
+    notify(FormProperty::Caption);
+}
+
+void Form::setIcon(PicturePtr icon)
+{
+    m_icon = std::move(icon);
+    notify(FormProperty::Icon);
+}
+
+float Form::Width() const
+{
+    return m_clientWidth + (m_view ? m_view->frameAllowance().width : 0.0f);
+}
+
+float Form::Height() const
+{
+    return m_clientHeight + (m_view ? m_view->frameAllowance().height : 0.0f);
+}
+
+void Form::setLeft(float left)
+{
+    m_left = left;
+    notify(FormProperty::Position);
+}
+
+void Form::setTop(float top)
+{
+    m_top = top;
+    notify(FormProperty::Position);
+}
+
+void Form::setWidth(float width)
+{
+    m_clientWidth = width - (m_view ? m_view->frameAllowance().width : 0.0f);
+    notify(FormProperty::Size);
+}
+
+void Form::setHeight(float height)
+{
+    m_clientHeight = height - (m_view ? m_view->frameAllowance().height : 0.0f);
+    notify(FormProperty::Size);
+}
+
+void Form::windowMoved(float left, float top)
+{
+    m_left = left;
+    m_top = top;
+}
+
+win::HDC Form::hDC() const { return m_view ? m_view->deviceContext() : 0; }
+
+win::COLORREF Form::Point(float x, float y) const
+{
+    if (!m_view)
+        return 0;
+    const float toPixels = m_scaleMode == ScaleMode::Pixels ? 1.0f : 1.0f / kTwipsPerPixel;
+    return m_view->pixel(static_cast<int>(std::floor(x * toPixels)),
+                         static_cast<int>(std::floor(y * toPixels)));
+}
+
+void Form::PopupMenu(Menu& menu, std::int32_t flags, float x, float y, Menu* defaultItem)
+{
+    m_host.popupMenu(*this, menu, flags, x, y, defaultItem);
+}
+
+float Form::fromTwips(float twips) const
+{
+    return m_scaleMode == ScaleMode::Pixels ? twips / kTwipsPerPixel : twips;
+}
+
+float Form::toTwips(float value) const
+{
+    return m_scaleMode == ScaleMode::Pixels ? value * kTwipsPerPixel : value;
+}
+
+void Form::notify(FormProperty property)
+{
+    if (m_view)
+        m_view->formChanged(property);
+}
+
+void Form::raiseActivate()
+{
+    if (m_loaded && m_events.activate)
+        m_events.activate();
+}
+
+void Form::raiseClick(std::u16string_view source, std::int16_t index)
+{
+    if (const ClickHandler* handler = m_events.click(source))
+        (*handler)(index);
+}
+
+void Form::raiseKeyDown(std::u16string_view source, std::int16_t index, std::int16_t& keyCode,
+                        std::int16_t shift)
+{
+    if (const KeyDownHandler* handler = m_events.keyDown(source))
+        (*handler)(index, keyCode, shift);
+}
+
+void Form::raiseMouseDown(std::u16string_view source, std::int16_t index, std::int16_t button,
+                          std::int16_t shift, float x, float y)
+{
+    if (const MouseDownHandler* handler = m_events.mouseDown(source))
+        (*handler)(index, button, shift, x, y);
+}
+
+void Form::raiseTimer(std::u16string_view source)
+{
+    if (const PlainHandler* handler = m_events.timer(source))
+        (*handler)();
+}
+
+} // namespace tarnwick::forms

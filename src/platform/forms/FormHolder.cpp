@@ -1,0 +1,22 @@
+#include "platform/forms/FormHolder.h"
+
+namespace tarnwick::forms {
+
+FormHolder::FormHolder(const FormDesign& design, FormsHost& host, Binder bindEvents)
+    : m_design(design)
+    , m_host(host)
+    , m_bindEvents(std::move(bindEvents))
+{
+}
+
+Form& FormHolder::get()
+{
+    if (!isLoaded()) {
+        m_retired = std::move(m_form);
+        m_form = std::make_unique<Form>(m_design, m_host, m_bindEvents());
+        m_form->load();
+    }
+    return *m_form;
+}
+
+} // namespace tarnwick::forms

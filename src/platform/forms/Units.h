@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tarnwick::forms {
+
+// Screen geometry is fixed at 96 dots per inch: 1440 / 96 twips to a pixel.
+inline constexpr int kTwipsPerPixel = 15;
+
+enum class ScaleMode : std::int16_t { Twips = 1, Pixels = 3 };
+
+// Mouse buttons and shift-state bits as the handlers receive them.
+inline constexpr std::int16_t kLeftButton = 1;
+inline constexpr std::int16_t kRightButton = 2;
+inline constexpr std::int16_t kMiddleButton = 4;
+inline constexpr std::int16_t kShiftMask = 1;
+inline constexpr std::int16_t kCtrlMask = 2;
+inline constexpr std::int16_t kAltMask = 4;
+
+// Key codes (Windows virtual-key codes) the handlers test.
+inline constexpr std::int16_t kKeyPause = 19;
+inline constexpr std::int16_t kKeyEscape = 27;
+inline constexpr std::int16_t kKeySpace = 32;
+
+// Pop-up menu flags.
+inline constexpr std::int32_t kPopupCenterAlign = 4;
+inline constexpr std::int32_t kPopupRightButton = 2;
+
+} // namespace tarnwick::forms

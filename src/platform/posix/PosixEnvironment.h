@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/forms/Environment.h"
+
+namespace tarnwick::posix {
+
+/// The process environment through getenv; names and values in the system code page.
+class PosixEnvironment final : public forms::Environment {
+public:
+    std::u16string Environ(std::u16string_view name) override;
+};
+
+} // namespace tarnwick::posix

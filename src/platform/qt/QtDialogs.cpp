@@ -1,0 +1,51 @@
+#include "platform/qt/QtDialogs.h"
+
+#include "platform/forms/Units.h"
+#include "platform/qt/QtText.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace tarnwick::qt {
+
+std::int32_t QtDialogs::MsgBox(const std::u16string& prompt, std::int32_t style,
+                               const std::u16string& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(toQString(title));
+    box.setText(toQString(prompt));
+    box.setIcon((style & forms::kMsgExclamation) == forms::kMsgExclamation ? QMessageBox::Warning
+                                                                           : QMessageBox::NoIcon);
+    const bool yesNo = (style & 7) == forms::kMsgYesNo;
+    if (yesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int pressed = box.exec();
+    if (!yesNo)
+        return forms::kAnswerOk;
+    return pressed == QMessageBox::Yes ? forms::kAnswerYes : forms::kAnswerNo;
+}
+
+std::u16string QtDialogs::InputBox(const std::u16string& prompt, const std::u16string& title,
+                                   const std::u16string& defaultText, std::optional<float> x,
+                                   std::optional<float> y)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(toQString(title));
+    dialog.setLabelText(toQString(prompt));
+    dialog.setTextValue(toQString(defaultText));
+    if (x && y)
+        dialog.move(static_cast<int>(*x / forms::kTwipsPerPixel),
+                    static_cast<int>(*y / forms::kTwipsPerPixel));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return fromQString(dialog.textValue());
+}
+
+void QtDialogs::Beep() { QApplication::beep(); }
+
+} // namespace tarnwick::qt
