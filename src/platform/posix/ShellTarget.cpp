@@ -1,0 +1,154 @@
+#include "platform/posix/ShellTarget.h"
+
+#include "platform/posix/ProgramLookup.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <utility>
+
+namespace tarnwick::posix
+{
+
+namespace
+{
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isSchemeCharacter(char c)
+{
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+}
+
+char toLowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The length of a URI scheme at the start of `text` (0 when there is none). A single letter
+// is a drive ("C:"), never a scheme.
+std::size_t schemeLength(std::string_view text)
+{
+    if (text.empty() || !isAsciiLetter(text[0]))
+        return 0;
+    std::size_t length = 1;
+    while (length < text.size() && isSchemeCharacter(text[length]))
+        ++length;
+    if (length < 2 || length >= text.size() || text[length] != ':')
+        return 0;
+    return length;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (toLowerAscii(a[i]) != toLowerAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool folderExists(const std::string& path)
+{
+    struct stat info {
+    };
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+ShellTarget::ShellTarget(ShellTargetKind kind, std::string location, win::HINSTANCE failure)
+    : m_kind(kind)
+    , m_location(std::move(location))
+    , m_failure(failure)
+{
+}
+
+std::string ShellTarget::toPosixPath(std::string_view windowsPath)
+{
+    std::string path(windowsPath);
+    for (char& c : path) {
+        if (c == '\\')
+            c = '/';
+    }
+    return path;
+}
+
+ShellTarget ShellTarget::resolve(
+    std::string_view file, const std::string& workingFolder, const char* searchPath)
+{
+    if (file.empty())
+        return { ShellTargetKind::Failed, {}, win::SE_ERR_FNF };
+    if (isLink(file))
+        return { ShellTargetKind::Link, normaliseLink(file), 0 };
+
+    const std::string path = toPosixPath(file);
+    // A bare name is a program only when the search path holds it, as the system's own
+    // launcher would find it; otherwise it is a file in the working folder.
+    if (path.find('/') == std::string::npos) {
+        if (auto program = ProgramLookup::findOnPath(path, searchPath))
+            return { ShellTargetKind::Program, std::move(*program), 0 };
+    }
+    if (path.front() != '/' && !workingFolder.empty())
+        return resolvePath(workingFolder + '/' + path);
+    return resolvePath(path);
+}
+
+bool ShellTarget::isLink(std::string_view text)
+{
+    const std::size_t length = schemeLength(text);
+    if (length == 0)
+        return false;
+    if (equalsIgnoringCase(text.substr(0, length), "mailto"))
+        return true;
+    return text.substr(length).starts_with("://");
+}
+
+std::string ShellTarget::normaliseLink(std::string_view link)
+{
+    // Schemes are case-insensitive, but the desktop looks its handlers up in lower case.
+    std::string normalised(link);
+    const std::size_t length = schemeLength(link);
+    for (std::size_t i = 0; i < length; ++i)
+        normalised[i] = toLowerAscii(normalised[i]);
+    return normalised;
+}
+
+ShellTarget ShellTarget::resolvePath(const std::string& path)
+{
+    struct stat info {
+    };
+    if (::stat(path.c_str(), &info) != 0)
+        return { ShellTargetKind::Failed, {}, missingPathFailure(path, errno) };
+    if (S_ISREG(info.st_mode) && ProgramLookup::isExecutableFile(path))
+        return { ShellTargetKind::Program, path, 0 };
+    return { ShellTargetKind::Document, path, 0 };
+}
+
+win::HINSTANCE ShellTarget::missingPathFailure(const std::string& path, int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return win::SE_ERR_ACCESSDENIED;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return win::SE_ERR_PNF;
+    case ENOENT: {
+        // Windows tells a missing file from a missing folder on its way.
+        const std::size_t slash = path.find_last_of('/');
+        if (slash == std::string::npos || slash == 0)
+            return win::SE_ERR_FNF;
+        return folderExists(path.substr(0, slash)) ? win::SE_ERR_FNF : win::SE_ERR_PNF;
+    }
+    default:
+        return win::SE_ERR_FNF;
+    }
+}
+
+} // namespace tarnwick::posix
