@@ -1,0 +1,22 @@
+#include "platform/testing/TestPlatform.h"
+
+#include "resources/AppInformation.h"
+
+namespace tarnwick::testing {
+
+TestPlatform::TestPlatform(win::Registry* registry, win::Profile* profile)
+    : app(resources::appInformation(u"/opt/tarnwick"))
+    , m_platform{shell,
+                 sound,
+                 gdi,
+                 registry ? *registry : m_unavailableRegistry,
+                 profile ? *profile : m_unavailableProfile,
+                 forms,
+                 dialogs,
+                 environment,
+                 app}
+{
+    environment.set(u"SystemRoot", u"C:\\Windows");
+}
+
+} // namespace tarnwick::testing
