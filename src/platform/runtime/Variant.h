@@ -17,7 +17,7 @@ struct Currency {
 
 /// A scaled decimal: mantissa / 10^scale, mantissa within 96 bits, scale 0 to 28.
 struct Decimal {
-    __int128 mantissa = 0;
+    __extension__ __int128 mantissa = 0; // __extension__: the type is a compiler extension
     std::uint8_t scale = 0;
     friend bool operator==(const Decimal&, const Decimal&) = default;
 };
