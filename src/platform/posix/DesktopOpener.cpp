@@ -5,11 +5,9 @@
 #include <memory>
 #include <unistd.h>
 
-namespace tarnwick::posix
-{
+namespace tarnwick::posix {
 
-namespace
-{
+namespace {
 
 constexpr win::HINSTANCE errorBadFormat = 11;
 constexpr win::HINSTANCE errorOutOfResources = 0;

@@ -4,13 +4,11 @@
 
 #include <string>
 
-namespace tarnwick::posix
-{
+namespace tarnwick::posix {
 
 /// Hands documents, folders and links to the program the desktop has registered for them,
 /// without waiting for it.
-class DesktopOpener
-{
+class DesktopOpener {
 public:
     /// Opens the file or folder at `path`. Answers win::SHELL_STARTED, or 31 when no
     /// program is registered for its type, or another ShellExecute failure code.

@@ -10,8 +10,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-namespace tarnwick::posix
-{
+namespace tarnwick::posix {
 
 win::HINSTANCE PosixShell::ShellExecuteA(win::HWND /*owner*/, const char* operation,
     const char* file, const char* parameters, const char* directory, win::INT /*showCommand*/)
@@ -24,8 +23,7 @@ win::HINSTANCE PosixShell::ShellExecuteA(win::HWND /*owner*/, const char* operat
     std::string workingFolder;
     if (directory != nullptr && *directory != '\0') {
         workingFolder = ShellTarget::toPosixPath(directory);
-        struct stat info {
-        };
+        struct stat info { };
         if (::stat(workingFolder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
             return win::SE_ERR_PNF;
     }

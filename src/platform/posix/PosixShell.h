@@ -2,15 +2,13 @@
 
 #include "platform/win/Shell.h"
 
-namespace tarnwick::posix
-{
+namespace tarnwick::posix {
 
 /// The shell's launcher on a POSIX desktop. Programs start directly with their parameter
 /// text split as a Windows program would split it, never through a shell; documents,
 /// folders and links open in the desktop's registered program. The show command has no
 /// counterpart in either and is accepted without effect.
-class PosixShell final : public win::Shell
-{
+class PosixShell final : public win::Shell {
 public:
     win::HINSTANCE ShellExecuteA(win::HWND owner, const char* operation, const char* file,
         const char* parameters, const char* directory, win::INT showCommand) override;

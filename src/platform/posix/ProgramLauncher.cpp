@@ -10,19 +10,16 @@
 
 extern char** environ;
 
-namespace tarnwick::posix
-{
+namespace tarnwick::posix {
 
-namespace
-{
+namespace {
 
 constexpr win::HINSTANCE errorBadFormat = 11;
 // Windows answers 0 when the system itself is out of resources.
 constexpr win::HINSTANCE errorOutOfResources = 0;
 
 // Owns the spawn attributes and file actions so every way out releases them.
-class SpawnSetup
-{
+class SpawnSetup {
 public:
     SpawnSetup()
     {

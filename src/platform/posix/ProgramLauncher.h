@@ -6,13 +6,11 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace tarnwick::posix
-{
+namespace tarnwick::posix {
 
 /// Starts a program directly, without a shell in between, and forgets it: a background
 /// thread collects its exit so it never lingers as a zombie, and nothing waits for it.
-class ProgramLauncher
-{
+class ProgramLauncher {
 public:
     /// Starts `program` (a path) with `arguments` after the program name, in
     /// `workingFolder` when that is not empty, with standard input on /dev/null.

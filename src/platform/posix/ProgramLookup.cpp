@@ -3,11 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tarnwick::posix
-{
+namespace tarnwick::posix {
 
-namespace
-{
+namespace {
 
 // What the C library's own lookup uses when PATH is unset.
 constexpr const char* defaultSearchPath = "/bin:/usr/bin";
@@ -39,8 +37,7 @@ std::optional<std::string> ProgramLookup::findOnPath(std::string_view name, cons
 
 bool ProgramLookup::isExecutableFile(const std::string& path)
 {
-    struct stat info {
-    };
+    struct stat info { };
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)
         && ::access(path.c_str(), X_OK) == 0;
 }

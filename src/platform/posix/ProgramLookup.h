@@ -4,13 +4,11 @@
 #include <string>
 #include <string_view>
 
-namespace tarnwick::posix
-{
+namespace tarnwick::posix {
 
 /// Finds a program named without a folder the way the system's own launcher would, but
 /// exactly: the name as given, no added endings and no change of case.
-class ProgramLookup
-{
+class ProgramLookup {
 public:
     /// The first executable regular file called `name` in the folders of `searchPath`
     /// (a PATH value; null means the system's default). An empty folder entry is the

@@ -6,26 +6,18 @@
 #include <sys/stat.h>
 #include <utility>
 
-namespace tarnwick::posix
-{
+namespace tarnwick::posix {
 
-namespace
-{
+namespace {
 
-bool isAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool isSchemeCharacter(char c)
 {
     return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
 }
 
-char toLowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char toLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The length of a URI scheme at the start of `text` (0 when there is none). A single letter
 // is a drive ("C:"), never a scheme.
@@ -54,8 +46,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
 
 bool folderExists(const std::string& path)
 {
-    struct stat info {
-    };
+    struct stat info { };
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -120,8 +111,7 @@ std::string ShellTarget::normaliseLink(std::string_view link)
 
 ShellTarget ShellTarget::resolvePath(const std::string& path)
 {
-    struct stat info {
-    };
+    struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
         return { ShellTargetKind::Failed, {}, missingPathFailure(path, errno) };
     if (S_ISREG(info.st_mode) && ProgramLookup::isExecutableFile(path))

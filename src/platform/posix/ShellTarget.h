@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace tarnwick::posix
-{
+namespace tarnwick::posix {
 
 enum class ShellTargetKind {
     Program, // an executable file, started directly
@@ -17,8 +16,7 @@ enum class ShellTargetKind {
 
 /// What a shell target names on this machine, worked out the way the Windows shell would,
 /// with Windows separators mapped to POSIX ones.
-class ShellTarget
-{
+class ShellTarget {
 public:
     /// `workingFolder` is the POSIX folder that relative names are looked up in (empty: the
     /// current folder); `searchPath` is the PATH value bare program names are looked up in.

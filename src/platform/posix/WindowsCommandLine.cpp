@@ -3,16 +3,11 @@
 #include <cstddef>
 #include <utility>
 
-namespace tarnwick::posix
-{
+namespace tarnwick::posix {
 
-namespace
-{
+namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 } // namespace
 

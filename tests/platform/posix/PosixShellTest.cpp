@@ -14,10 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
-namespace tarnwick::posix
-{
-namespace
-{
+namespace tarnwick::posix {
+namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -100,8 +98,7 @@ std::vector<int> zombieChildren()
     return zombies;
 }
 
-class PosixShellTest : public ::testing::Test
-{
+class PosixShellTest : public ::testing::Test {
 protected:
     // The desktop's program registry is read once per process, so the temporary desktop is
     // set up once, before anything asks it: a stub viewer registered for plain text,

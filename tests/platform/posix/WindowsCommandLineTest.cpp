@@ -2,19 +2,15 @@
 
 #include <gtest/gtest.h>
 
-namespace tarnwick::posix
-{
-namespace
-{
+namespace tarnwick::posix {
+namespace {
 
 struct SplitCase {
     const char* text;
     std::vector<std::string> arguments;
 };
 
-class WindowsCommandLineSplit : public ::testing::TestWithParam<SplitCase>
-{
-};
+class WindowsCommandLineSplit : public ::testing::TestWithParam<SplitCase> { };
 
 TEST_P(WindowsCommandLineSplit, GivesTheArgumentsAWindowsProgramWouldSee)
 {
