@@ -46,7 +46,7 @@ std::u16string failurePrompt(const std::u16string& target, const rt::RuntimeErro
 } // namespace
 
 std::int32_t ShellOpen(const Platform& platform, std::u16string target, std::u16string parameters,
-                       std::int16_t windowMode)
+    std::int16_t windowMode)
 {
     try {
         if (target.empty()) {
@@ -64,7 +64,7 @@ std::int32_t ShellOpen(const Platform& platform, std::u16string target, std::u16
         return static_cast<std::int32_t>(result);
     } catch (const rt::RuntimeError& failure) {
         platform.MsgBox(failurePrompt(target, failure), forms::kMsgExclamation,
-                        platform.app.productName + u" - File error.");
+            platform.app.productName + u" - File error.");
         return 0;
     }
 }

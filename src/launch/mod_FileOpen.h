@@ -19,6 +19,6 @@ inline constexpr std::int32_t kShellOpened = 42;
 /// without waiting for it. An empty target opens "Help.txt" in the program folder.
 /// Answers the shell's result unchanged, or 0 after a run-time failure, which it reports.
 std::int32_t ShellOpen(const Platform& platform, std::u16string target, std::u16string parameters,
-                       std::int16_t windowMode);
+    std::int16_t windowMode);
 
 } // namespace tarnwick

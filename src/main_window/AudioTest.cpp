@@ -54,7 +54,8 @@ void frmMainWindow::comAudioTest_Click()
         prompt += u"This file may not exist on your system or version of Windows.";
         prompt += rt::kCrLf;
         prompt += u"Plesae try one of the other menu Audio output types.";
-        m_platform.MsgBox(prompt, forms::kMsgExclamation, m_platform.app.productName + u" - Error:");
+        m_platform.MsgBox(
+            prompt, forms::kMsgExclamation, m_platform.app.productName + u" - Error:");
         return;
     }
 

@@ -14,21 +14,21 @@ constexpr float kMenuLift = 128.0f;
 void frmMainWindow::bindMouseDowns(forms::FormEvents& events)
 {
     events.onMouseDown(forms::kFormEvents,
-                       [this](std::int16_t, std::int16_t button, std::int16_t shift, float x,
-                              float y) { Form_MouseDown(button, shift, x, y); });
+        [this](std::int16_t, std::int16_t button, std::int16_t shift, float x, float y) {
+            Form_MouseDown(button, shift, x, y);
+        });
     using Handler = void (frmMainWindow::*)(std::int16_t, std::int16_t, float, float);
     const std::pair<const char16_t*, Handler> buttons[] = {
-        {u"comStopAudio", &frmMainWindow::comStopAudio_MouseDown},
-        {u"comStartAudio", &frmMainWindow::comStartAudio_MouseDown},
-        {u"comAudioTest", &frmMainWindow::comAudioTest_MouseDown},
-        {u"comDeviceManager", &frmMainWindow::comDeviceManager_MouseDown},
-        {u"comRebootComputer", &frmMainWindow::comRebootComputer_MouseDown},
+        { u"comStopAudio", &frmMainWindow::comStopAudio_MouseDown },
+        { u"comStartAudio", &frmMainWindow::comStartAudio_MouseDown },
+        { u"comAudioTest", &frmMainWindow::comAudioTest_MouseDown },
+        { u"comDeviceManager", &frmMainWindow::comDeviceManager_MouseDown },
+        { u"comRebootComputer", &frmMainWindow::comRebootComputer_MouseDown },
     };
     for (const auto& [name, handler] : buttons) {
-        events.onMouseDown(name, [this, handler](std::int16_t, std::int16_t button,
-                                                 std::int16_t shift, float x, float y) {
-            (this->*handler)(button, shift, x, y);
-        });
+        events.onMouseDown(name,
+            [this, handler](std::int16_t, std::int16_t button, std::int16_t shift, float x,
+                float y) { (this->*handler)(button, shift, x, y); });
     }
 }
 
@@ -43,12 +43,12 @@ void frmMainWindow::Form_MouseDown(std::int16_t button, std::int16_t shift, floa
     // Shift alone: with Ctrl or Alt as well the command stays hidden.
     window.menu(u"menu_HelpFilePathSet").setVisible(shift == forms::kShiftMask);
     const float top = y - kMenuLift;
-    window.PopupMenu(window.menu(u"menu"), forms::kPopupCenterAlign, x, top,
-                     &window.menu(u"menu_About"));
+    window.PopupMenu(
+        window.menu(u"menu"), forms::kPopupCenterAlign, x, top, &window.menu(u"menu_About"));
 }
 
-void frmMainWindow::buttonMouseDown(std::u16string_view name, std::int16_t mouseButton,
-                                    std::int16_t shift, float x, float y)
+void frmMainWindow::buttonMouseDown(
+    std::u16string_view name, std::int16_t mouseButton, std::int16_t shift, float x, float y)
 {
     const forms::Control& button = form().control(name);
     const float windowX = x + button.Left();
@@ -56,30 +56,32 @@ void frmMainWindow::buttonMouseDown(std::u16string_view name, std::int16_t mouse
     Form_MouseDown(mouseButton, shift, windowX, windowY);
 }
 
-void frmMainWindow::comStopAudio_MouseDown(std::int16_t button, std::int16_t shift, float x, float y)
+void frmMainWindow::comStopAudio_MouseDown(
+    std::int16_t button, std::int16_t shift, float x, float y)
 {
     buttonMouseDown(u"comStopAudio", button, shift, x, y);
 }
 
-void frmMainWindow::comStartAudio_MouseDown(std::int16_t button, std::int16_t shift, float x,
-                                            float y)
+void frmMainWindow::comStartAudio_MouseDown(
+    std::int16_t button, std::int16_t shift, float x, float y)
 {
     buttonMouseDown(u"comStartAudio", button, shift, x, y);
 }
 
-void frmMainWindow::comAudioTest_MouseDown(std::int16_t button, std::int16_t shift, float x, float y)
+void frmMainWindow::comAudioTest_MouseDown(
+    std::int16_t button, std::int16_t shift, float x, float y)
 {
     buttonMouseDown(u"comAudioTest", button, shift, x, y);
 }
 
-void frmMainWindow::comDeviceManager_MouseDown(std::int16_t button, std::int16_t shift, float x,
-                                               float y)
+void frmMainWindow::comDeviceManager_MouseDown(
+    std::int16_t button, std::int16_t shift, float x, float y)
 {
     buttonMouseDown(u"comDeviceManager", button, shift, x, y);
 }
 
-void frmMainWindow::comRebootComputer_MouseDown(std::int16_t button, std::int16_t shift, float x,
-                                                float y)
+void frmMainWindow::comRebootComputer_MouseDown(
+    std::int16_t button, std::int16_t shift, float x, float y)
 {
     buttonMouseDown(u"comRebootComputer", button, shift, x, y);
 }

@@ -33,10 +33,16 @@ forms::FormEvents frmMainWindow::bindEvents()
     return events;
 }
 
-void frmMainWindow::Form_Load() { form().control(u"comAudioTest").setCaption(u"Audio t&est  (Play)"); }
+void frmMainWindow::Form_Load()
+{
+    form().control(u"comAudioTest").setCaption(u"Audio t&est  (Play)");
+}
 
 // Stopping the audio service asks for no confirmation: the user came here because sound is broken.
-void frmMainWindow::comStopAudio_Click() { ShellOpen(m_platform, u"net", u"stop audiosrv", kWindowNormal); }
+void frmMainWindow::comStopAudio_Click()
+{
+    ShellOpen(m_platform, u"net", u"stop audiosrv", kWindowNormal);
+}
 
 void frmMainWindow::comStartAudio_Click()
 {

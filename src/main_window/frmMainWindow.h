@@ -52,8 +52,8 @@ public:
 private:
     forms::FormEvents bindEvents();
     void bindMouseDowns(forms::FormEvents& events);
-    void buttonMouseDown(std::u16string_view button, std::int16_t mouseButton,
-                         std::int16_t shift, float x, float y);
+    void buttonMouseDown(
+        std::u16string_view button, std::int16_t mouseButton, std::int16_t shift, float x, float y);
     void ShowAbout();
     frmBootOptions& bootOptions();
     frmAboutApp& aboutApp();

@@ -50,10 +50,8 @@ MenuDesign menuItem(const char16_t* name, const char16_t* caption, std::int16_t 
 
 MenuDesign audioList()
 {
-    static constexpr const char16_t* kTunes[] = {u"5 &beeps then stops", u"Tune &1", u"Tune &2",
-                                                 u"Tune &3", u"Tune &4", u"Tune &5",
-                                                 u"Tune &6", u"Tune &7", u"Tune &8",
-                                                 u"Tune &9"};
+    static constexpr const char16_t* kTunes[] = { u"5 &beeps then stops", u"Tune &1", u"Tune &2",
+        u"Tune &3", u"Tune &4", u"Tune &5", u"Tune &6", u"Tune &7", u"Tune &8", u"Tune &9" };
     MenuDesign list = menuItem(u"menu_AudioList", u"&Audio test tune");
     for (std::int16_t index = 0; index < 10; ++index) {
         MenuDesign tune = menuItem(u"menu_AudioType", kTunes[index], index);
@@ -97,7 +95,7 @@ forms::FormDesign build()
         commandButton(u"comRebootComputer", u"&Reboot computer", 2040, 4),
         audioTimer(),
     };
-    design.menus = {popupMenuTree()};
+    design.menus = { popupMenuTree() };
     return design;
 }
 

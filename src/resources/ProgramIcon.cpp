@@ -16,7 +16,7 @@ constexpr std::uint32_t kPixels[] = {
 forms::PicturePtr programIcon()
 {
     static const forms::PicturePtr icon = std::make_shared<const forms::Picture>(
-        forms::Picture{32, 32, {std::begin(kPixels), std::end(kPixels)}});
+        forms::Picture { 32, 32, { std::begin(kPixels), std::end(kPixels) } });
     return icon;
 }
 

@@ -92,8 +92,8 @@ void Control::setEnabled(bool enabled)
 {
     m_enabled = enabled;
     if (FormView* view = m_form.view())
-        view->controlChanged(*this, kind() == ControlKind::Timer ? ControlProperty::Timer
-                                                                  : ControlProperty::Enabled);
+        view->controlChanged(*this,
+            kind() == ControlKind::Timer ? ControlProperty::Timer : ControlProperty::Enabled);
 }
 
 void Control::setValue(bool value)

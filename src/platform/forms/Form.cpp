@@ -28,8 +28,8 @@ Form::~Form()
         m_view->destroy();
 }
 
-void Form::addMenus(const std::vector<MenuDesign>& designs, Menu* parent,
-                    std::vector<std::unique_ptr<Menu>>& into)
+void Form::addMenus(
+    const std::vector<MenuDesign>& designs, Menu* parent, std::vector<std::unique_ptr<Menu>>& into)
 {
     for (const MenuDesign& design : designs)
         into.push_back(std::make_unique<Menu>(*this, design, parent));
@@ -88,8 +88,8 @@ Control& Form::control(std::u16string_view name, std::int16_t index)
 
 namespace {
 
-Menu* findMenu(const std::vector<std::unique_ptr<Menu>>& menus, std::u16string_view name,
-               std::int16_t index)
+Menu* findMenu(
+    const std::vector<std::unique_ptr<Menu>>& menus, std::u16string_view name, std::int16_t index)
 {
     for (const auto& menu : menus) {
         if (menu->name() == name && menu->index() == index)
@@ -176,8 +176,8 @@ win::COLORREF Form::Point(float x, float y) const
     if (!m_view)
         return 0;
     const float toPixels = m_scaleMode == ScaleMode::Pixels ? 1.0f : 1.0f / kTwipsPerPixel;
-    return m_view->pixel(static_cast<int>(std::floor(x * toPixels)),
-                         static_cast<int>(std::floor(y * toPixels)));
+    return m_view->pixel(
+        static_cast<int>(std::floor(x * toPixels)), static_cast<int>(std::floor(y * toPixels)));
 }
 
 void Form::PopupMenu(Menu& menu, std::int32_t flags, float x, float y, Menu* defaultItem)
@@ -213,15 +213,15 @@ void Form::raiseClick(std::u16string_view source, std::int16_t index)
         (*handler)(index);
 }
 
-void Form::raiseKeyDown(std::u16string_view source, std::int16_t index, std::int16_t& keyCode,
-                        std::int16_t shift)
+void Form::raiseKeyDown(
+    std::u16string_view source, std::int16_t index, std::int16_t& keyCode, std::int16_t shift)
 {
     if (const KeyDownHandler* handler = m_events.keyDown(source))
         (*handler)(index, keyCode, shift);
 }
 
 void Form::raiseMouseDown(std::u16string_view source, std::int16_t index, std::int16_t button,
-                          std::int16_t shift, float x, float y)
+    std::int16_t shift, float x, float y)
 {
     if (const MouseDownHandler* handler = m_events.mouseDown(source))
         (*handler)(index, button, shift, x, y);

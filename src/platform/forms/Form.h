@@ -77,10 +77,10 @@ public:
     // Events, raised by the view (or by a test standing in for the user).
     void raiseActivate();
     void raiseClick(std::u16string_view source, std::int16_t index = -1);
-    void raiseKeyDown(std::u16string_view source, std::int16_t index, std::int16_t& keyCode,
-                      std::int16_t shift);
+    void raiseKeyDown(
+        std::u16string_view source, std::int16_t index, std::int16_t& keyCode, std::int16_t shift);
     void raiseMouseDown(std::u16string_view source, std::int16_t index, std::int16_t button,
-                        std::int16_t shift, float x, float y);
+        std::int16_t shift, float x, float y);
     void raiseTimer(std::u16string_view source);
     // The close box: the form unloads.
     void requestClose();
@@ -89,7 +89,7 @@ public:
 
 private:
     void addMenus(const std::vector<MenuDesign>& designs, Menu* parent,
-                  std::vector<std::unique_ptr<Menu>>& into);
+        std::vector<std::unique_ptr<Menu>>& into);
     void notify(FormProperty property);
 
     const FormDesign& m_design;

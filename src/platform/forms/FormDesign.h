@@ -20,7 +20,7 @@ enum class MousePointer { Default, PointingHand };
 
 struct FontDesign {
     std::u16string name; // empty: the form's font
-    double points = 0;   // 0: the form's size
+    double points = 0; // 0: the form's size
     bool bold = false;
     bool underline = false;
 };
@@ -39,7 +39,7 @@ struct ControlDesign {
     std::optional<std::uint32_t> foreColour; // 0x00BBGGRR
     std::optional<std::uint32_t> backColour;
     bool transparent = false; // labels: paint no background
-    bool autoSize = false;    // labels: size follows the caption
+    bool autoSize = false; // labels: size follows the caption
     bool enabled = true;
     bool visible = true;
     bool value = false; // option buttons: selected
@@ -69,7 +69,7 @@ struct FormDesign {
     bool autoRedraw = false;
     bool keyPreview = false;
     PicturePtr icon;
-    FontDesign font{u"MS Sans Serif", 8.25, false, false};
+    FontDesign font { u"MS Sans Serif", 8.25, false, false };
     std::vector<ControlDesign> controls;
     std::vector<MenuDesign> menus;
 };

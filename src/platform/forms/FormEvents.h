@@ -12,10 +12,10 @@ namespace tarnwick::forms {
 // array, -1 otherwise. Key codes are passed by reference: a handler may change them.
 using PlainHandler = std::function<void()>;
 using ClickHandler = std::function<void(std::int16_t index)>;
-using KeyDownHandler =
-    std::function<void(std::int16_t index, std::int16_t& keyCode, std::int16_t shift)>;
-using MouseDownHandler = std::function<void(std::int16_t index, std::int16_t button,
-                                            std::int16_t shift, float x, float y)>;
+using KeyDownHandler
+    = std::function<void(std::int16_t index, std::int16_t& keyCode, std::int16_t shift)>;
+using MouseDownHandler = std::function<void(
+    std::int16_t index, std::int16_t button, std::int16_t shift, float x, float y)>;
 
 // The name under which the form's own events are registered.
 inline constexpr std::u16string_view kFormEvents = u"Form";

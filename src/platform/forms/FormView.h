@@ -8,7 +8,17 @@ class Control;
 class Menu;
 
 enum class FormProperty { Caption, Icon, Position, Size };
-enum class ControlProperty { Caption, Geometry, Visible, Enabled, Value, BackColour, ForeColour, Picture, Timer };
+enum class ControlProperty {
+    Caption,
+    Geometry,
+    Visible,
+    Enabled,
+    Value,
+    BackColour,
+    ForeColour,
+    Picture,
+    Timer
+};
 
 struct TwipsSize {
     float width = 0;

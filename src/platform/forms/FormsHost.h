@@ -21,8 +21,9 @@ public:
     /// Flag 4 centres the menu on x; without flag 2 only the left button chooses.
     /// `defaultItem` (may be null) is drawn bold. A chosen item's Click is raised on
     /// the form before this returns.
-    virtual void popupMenu(Form& form, Menu& menu, std::int32_t flags, float x, float y,
-                           Menu* defaultItem) = 0;
+    virtual void popupMenu(
+        Form& form, Menu& menu, std::int32_t flags, float x, float y, Menu* defaultItem)
+        = 0;
 };
 
 } // namespace tarnwick::forms

@@ -10,7 +10,10 @@ namespace tarnwick::testing {
 /// An environment of the test's choosing.
 class FakeEnvironment final : public forms::Environment {
 public:
-    void set(std::u16string name, std::u16string value) { m_values[std::move(name)] = std::move(value); }
+    void set(std::u16string name, std::u16string value)
+    {
+        m_values[std::move(name)] = std::move(value);
+    }
     void unset(const std::u16string& name) { m_values.erase(name); }
 
     std::u16string Environ(std::u16string_view name) override

@@ -18,7 +18,7 @@ HeadlessView* HeadlessFormsHost::viewOf(const forms::Form& form) const
 void HeadlessFormsHost::showModal(forms::Form& form, forms::Form* owner)
 {
     m_journal.add("show " + narrow(form.design().name));
-    m_modalShows.push_back({form.design().name, owner ? owner->design().name : u""});
+    m_modalShows.push_back({ form.design().name, owner ? owner->design().name : u"" });
     if (form.view())
         form.view()->show();
     form.raiseActivate();
@@ -32,10 +32,10 @@ void HeadlessFormsHost::showModal(forms::Form& form, forms::Form* owner)
         form.requestClose();
 }
 
-void HeadlessFormsHost::popupMenu(forms::Form& form, forms::Menu& menu, std::int32_t flags,
-                                  float x, float y, forms::Menu* defaultItem)
+void HeadlessFormsHost::popupMenu(forms::Form& form, forms::Menu& menu, std::int32_t flags, float x,
+    float y, forms::Menu* defaultItem)
 {
-    PopupShow popup{menu.name(), flags, x, y, defaultItem ? defaultItem->name() : u"", {}};
+    PopupShow popup { menu.name(), flags, x, y, defaultItem ? defaultItem->name() : u"", {} };
     for (const auto& child : menu.children()) {
         if (child->Visible())
             popup.visibleItems.push_back(child->Caption());

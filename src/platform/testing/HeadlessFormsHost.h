@@ -35,12 +35,15 @@ class HeadlessFormsHost final : public forms::FormsHost {
 public:
     using UserScript = std::function<void(forms::Form&)>;
 
-    explicit HeadlessFormsHost(Journal& journal) : m_journal(journal) {}
+    explicit HeadlessFormsHost(Journal& journal)
+        : m_journal(journal)
+    {
+    }
 
     forms::FormView* createView(forms::Form& form) override;
     void showModal(forms::Form& form, forms::Form* owner) override;
     void popupMenu(forms::Form& form, forms::Menu& menu, std::int32_t flags, float x, float y,
-                   forms::Menu* defaultItem) override;
+        forms::Menu* defaultItem) override;
 
     // What the user does the next time the form of this design name is shown modally.
     void whenShown(const std::u16string& formName, UserScript script);

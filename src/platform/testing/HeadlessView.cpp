@@ -29,9 +29,8 @@ void HeadlessView::formChanged(forms::FormProperty property)
 
 void HeadlessView::fitCanvas()
 {
-    const auto pixels = [](float twips) {
-        return static_cast<int>(std::lround(twips / forms::kTwipsPerPixel));
-    };
+    const auto pixels
+        = [](float twips) { return static_cast<int>(std::lround(twips / forms::kTwipsPerPixel)); };
     m_canvas.resize(pixels(m_form.clientWidthTwips()), pixels(m_form.clientHeightTwips()));
 }
 
@@ -55,8 +54,8 @@ forms::TwipsSize HeadlessView::measureCaption(const forms::Control& label)
         }
     }
     longest = std::max(longest, current);
-    return {std::round(static_cast<float>(longest) * kCharWidthTwips * scale),
-            std::round(static_cast<float>(lines) * kLineHeightTwips * scale)};
+    return { std::round(static_cast<float>(longest) * kCharWidthTwips * scale),
+        std::round(static_cast<float>(lines) * kLineHeightTwips * scale) };
 }
 
 void HeadlessView::destroy()

@@ -16,14 +16,14 @@ public:
     // A character of the 8.25 point form font is 6 pixels wide and a line 13 pixels high.
     static constexpr float kCharWidthTwips = 90;
     static constexpr float kLineHeightTwips = 195;
-    static constexpr forms::TwipsSize kFrame{90, 405};
+    static constexpr forms::TwipsSize kFrame { 90, 405 };
 
     HeadlessView(forms::Form& form, CanvasRegistry& canvases);
     ~HeadlessView() override;
 
     void formChanged(forms::FormProperty property) override;
-    void controlChanged(forms::Control&, forms::ControlProperty) override {}
-    void menuChanged(forms::Menu&) override {}
+    void controlChanged(forms::Control&, forms::ControlProperty) override { }
+    void menuChanged(forms::Menu&) override { }
     forms::TwipsSize measureCaption(const forms::Control& label) override;
     forms::TwipsSize frameAllowance() override { return kFrame; }
     win::HDC deviceContext() override { return m_dc; }

@@ -18,7 +18,7 @@ win::INT MemoryGdi::FillRect(win::HDC dc, const win::RECT* rect, win::HBRUSH bru
     HeadlessCanvas* canvas = m_canvases.find(dc);
     if (!rect || found == m_brushes.end() || !canvas)
         return 0;
-    m_fills.push_back({dc, *rect, found->second});
+    m_fills.push_back({ dc, *rect, found->second });
     canvas->fill(*rect, found->second);
     return 1;
 }

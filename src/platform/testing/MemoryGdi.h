@@ -17,7 +17,10 @@ struct FillCall {
 /// Brushes and fills on the headless views' images, with the brush count watched.
 class MemoryGdi final : public win::Gdi {
 public:
-    explicit MemoryGdi(CanvasRegistry& canvases) : m_canvases(canvases) {}
+    explicit MemoryGdi(CanvasRegistry& canvases)
+        : m_canvases(canvases)
+    {
+    }
 
     win::HBRUSH CreateSolidBrush(win::COLORREF colour) override;
     win::INT FillRect(win::HDC dc, const win::RECT* rect, win::HBRUSH brush) override;

@@ -2,11 +2,11 @@
 
 namespace tarnwick::testing {
 
-std::int32_t RecordingDialogs::MsgBox(const std::u16string& prompt, std::int32_t style,
-                                      const std::u16string& title)
+std::int32_t RecordingDialogs::MsgBox(
+    const std::u16string& prompt, std::int32_t style, const std::u16string& title)
 {
     m_journal.add("msgbox " + narrow(title) + " | " + narrow(prompt));
-    m_msgBoxes.push_back({prompt, style, title});
+    m_msgBoxes.push_back({ prompt, style, title });
     if (!m_msgBoxAnswers.empty()) {
         const std::int32_t answer = m_msgBoxAnswers.front();
         m_msgBoxAnswers.pop_front();
@@ -16,11 +16,10 @@ std::int32_t RecordingDialogs::MsgBox(const std::u16string& prompt, std::int32_t
 }
 
 std::u16string RecordingDialogs::InputBox(const std::u16string& prompt, const std::u16string& title,
-                                          const std::u16string& defaultText,
-                                          std::optional<float> x, std::optional<float> y)
+    const std::u16string& defaultText, std::optional<float> x, std::optional<float> y)
 {
     m_journal.add("inputbox " + narrow(title));
-    m_inputBoxes.push_back({prompt, title, defaultText, x, y});
+    m_inputBoxes.push_back({ prompt, title, defaultText, x, y });
     if (m_inputAnswers.empty())
         return {};
     std::u16string answer = std::move(m_inputAnswers.front());

@@ -28,13 +28,15 @@ struct InputBoxCall {
 /// Message and input boxes answered in advance, and beeps counted; nothing blocks.
 class RecordingDialogs final : public forms::Dialogs {
 public:
-    explicit RecordingDialogs(Journal& journal) : m_journal(journal) {}
+    explicit RecordingDialogs(Journal& journal)
+        : m_journal(journal)
+    {
+    }
 
-    std::int32_t MsgBox(const std::u16string& prompt, std::int32_t style,
-                        const std::u16string& title) override;
+    std::int32_t MsgBox(
+        const std::u16string& prompt, std::int32_t style, const std::u16string& title) override;
     std::u16string InputBox(const std::u16string& prompt, const std::u16string& title,
-                            const std::u16string& defaultText, std::optional<float> x,
-                            std::optional<float> y) override;
+        const std::u16string& defaultText, std::optional<float> x, std::optional<float> y) override;
     void Beep() override;
 
     // The button the next message box answers with (default: OK, or No for Yes/No boxes).

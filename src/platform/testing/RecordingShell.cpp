@@ -3,15 +3,11 @@
 namespace tarnwick::testing {
 
 win::HINSTANCE RecordingShell::ShellExecuteA(win::HWND owner, const char* operation,
-                                             const char* file, const char* parameters,
-                                             const char* directory, win::INT showCommand)
+    const char* file, const char* parameters, const char* directory, win::INT showCommand)
 {
-    ShellCall call{owner,
-                   operation ? operation : "",
-                   file ? file : "",
-                   parameters ? parameters : "",
-                   directory ? std::optional<std::string>(directory) : std::nullopt,
-                   showCommand};
+    ShellCall call { owner, operation ? operation : "", file ? file : "",
+        parameters ? parameters : "",
+        directory ? std::optional<std::string>(directory) : std::nullopt, showCommand };
     m_journal.add("shell " + call.file + " | " + call.parameters);
     m_calls.push_back(call);
     if (m_failure) {

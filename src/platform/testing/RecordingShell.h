@@ -24,11 +24,13 @@ struct ShellCall {
 /// or raises a queued run-time failure.
 class RecordingShell final : public win::Shell {
 public:
-    explicit RecordingShell(Journal& journal) : m_journal(journal) {}
+    explicit RecordingShell(Journal& journal)
+        : m_journal(journal)
+    {
+    }
 
     win::HINSTANCE ShellExecuteA(win::HWND owner, const char* operation, const char* file,
-                                 const char* parameters, const char* directory,
-                                 win::INT showCommand) override;
+        const char* parameters, const char* directory, win::INT showCommand) override;
 
     void answerNext(win::HINSTANCE result) { m_answers.push_back(result); }
     void answerAlways(win::HINSTANCE result) { m_default = result; }

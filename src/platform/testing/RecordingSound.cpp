@@ -6,7 +6,7 @@ win::BOOL RecordingSound::PlaySoundA(const char* sound, win::HMODULE module, win
 {
     if (m_failure)
         throw *m_failure;
-    SoundCall call{sound ? sound : "", module, flags};
+    SoundCall call { sound ? sound : "", module, flags };
     m_journal.add("sound " + call.name);
     m_calls.push_back(call);
     return 1;

@@ -19,7 +19,10 @@ struct SoundCall {
 /// Records each sound request; can be told to fail as an unloadable player does.
 class RecordingSound final : public win::Sound {
 public:
-    explicit RecordingSound(Journal& journal) : m_journal(journal) {}
+    explicit RecordingSound(Journal& journal)
+        : m_journal(journal)
+    {
+    }
 
     win::BOOL PlaySoundA(const char* sound, win::HMODULE module, win::DWORD flags) override;
 

@@ -6,15 +6,8 @@ namespace tarnwick::testing {
 
 TestPlatform::TestPlatform(win::Registry* registry, win::Profile* profile)
     : app(resources::appInformation(u"/opt/tarnwick"))
-    , m_platform{shell,
-                 sound,
-                 gdi,
-                 registry ? *registry : m_unavailableRegistry,
-                 profile ? *profile : m_unavailableProfile,
-                 forms,
-                 dialogs,
-                 environment,
-                 app}
+    , m_platform { shell, sound, gdi, registry ? *registry : m_unavailableRegistry,
+        profile ? *profile : m_unavailableProfile, forms, dialogs, environment, app }
 {
     environment.set(u"SystemRoot", u"C:\\Windows");
 }

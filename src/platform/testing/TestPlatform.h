@@ -21,11 +21,11 @@ public:
     TestPlatform& operator=(const TestPlatform&) = delete;
 
     Journal journal;
-    RecordingShell shell{journal};
-    RecordingSound sound{journal};
-    HeadlessFormsHost forms{journal};
-    MemoryGdi gdi{forms.canvases()};
-    RecordingDialogs dialogs{journal};
+    RecordingShell shell { journal };
+    RecordingSound sound { journal };
+    HeadlessFormsHost forms { journal };
+    MemoryGdi gdi { forms.canvases() };
+    RecordingDialogs dialogs { journal };
     FakeEnvironment environment;
     forms::AppInfo app;
 

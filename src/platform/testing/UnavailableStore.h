@@ -13,17 +13,17 @@ public:
         return win::ERROR_ACCESS_DENIED;
     }
     win::LONG RegCreateKeyExA(win::HKEY, const char*, win::DWORD, char*, win::DWORD, win::REGSAM,
-                              const win::SECURITY_ATTRIBUTES*, win::HKEY*, win::DWORD*) override
+        const win::SECURITY_ATTRIBUTES*, win::HKEY*, win::DWORD*) override
     {
         return win::ERROR_ACCESS_DENIED;
     }
-    win::LONG RegQueryValueExA(win::HKEY, const char*, win::DWORD*, win::DWORD*, win::BYTE*,
-                               win::DWORD*) override
+    win::LONG RegQueryValueExA(
+        win::HKEY, const char*, win::DWORD*, win::DWORD*, win::BYTE*, win::DWORD*) override
     {
         return win::ERROR_INVALID_HANDLE;
     }
-    win::LONG RegSetValueExA(win::HKEY, const char*, win::DWORD, win::DWORD, const win::BYTE*,
-                             win::DWORD) override
+    win::LONG RegSetValueExA(
+        win::HKEY, const char*, win::DWORD, win::DWORD, const win::BYTE*, win::DWORD) override
     {
         return win::ERROR_INVALID_HANDLE;
     }
@@ -34,19 +34,20 @@ public:
 /// INI functions that refuse everything.
 class UnavailableProfile final : public win::Profile {
 public:
-    win::DWORD GetPrivateProfileStringA(const char*, const char*, const char*, char* buffer,
-                                        win::DWORD size, const char*) override
+    win::DWORD GetPrivateProfileStringA(
+        const char*, const char*, const char*, char* buffer, win::DWORD size, const char*) override
     {
         if (buffer && size > 0)
             buffer[0] = '\0';
         return 0;
     }
-    win::UINT GetPrivateProfileIntA(const char*, const char*, win::INT defaultValue,
-                                    const char*) override
+    win::UINT GetPrivateProfileIntA(
+        const char*, const char*, win::INT defaultValue, const char*) override
     {
         return static_cast<win::UINT>(defaultValue);
     }
-    win::BOOL WritePrivateProfileStringA(const char*, const char*, const char*, const char*) override
+    win::BOOL WritePrivateProfileStringA(
+        const char*, const char*, const char*, const char*) override
     {
         return 0;
     }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/forms/FormDesign.h"
+
+namespace tarnwick::resources {
+
+const forms::FormDesign& aboutAppDesign();
+
+} // namespace tarnwick::resources
