@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The help path set with the hidden command survives a restart, and Help then opens it.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+isolate
+add_stub stubviewer
+
+# The desktop's program for text files is a stub that records what it was asked to open.
+ln -s /usr/share/mime "$work/data/mime"
+mkdir -p "$work/data/applications"
+cat >"$work/data/applications/stubviewer.desktop" <<DESKTOP
+[Desktop Entry]
+Type=Application
+Name=Stub viewer
+Exec=$work/bin/stubviewer %f
+MimeType=text/plain;
+DESKTOP
+printf '[Default Applications]\ntext/plain=stubviewer.desktop\n' >"$work/config/mimeapps.list"
+echo "Tarnwick help" >"$work/Tarnwick help.txt"
+
+start_tarnwick
+# Shift with a right-click shows the hidden command as the menu's last item.
+xdotool mousemove --window "$window" 60 100
+sleep 0.1
+xdotool keydown shift click 3 keyup shift
+sleep 0.5
+xdotool key Up Return
+box=$(wait_for_window '^Tarnwick - Set Help file location\.$')
+xdotool type --delay 5 "$work/Tarnwick help.txt"
+xdotool key Return
+wait_until_gone '^Tarnwick - Set Help file location\.$'
+stop_tarnwick
+
+start_tarnwick
+click_in "$window" 60 100 3
+sleep 0.5
+xdotool key h
+wait_for_file "$work/stubviewer.args"
+[[ $(cat "$work/stubviewer.args") == "$work/Tarnwick help.txt" ]] ||
+    fail "the viewer got: $(cat "$work/stubviewer.args")"
+echo "help: ok"

@@ -1,0 +1,113 @@
+# Shared steps of the end-to-end tests: a private Xvfb, a temporary home for everything the
+# program touches, stub programs on PATH, and waiting without fixed sleeps where possible.
+set -euo pipefail
+
+tarnwick=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_xvfb() {
+    local number
+    for number in $(seq 610 700); do
+        [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
+        Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+        pids+=($!)
+        export DISPLAY=":$number"
+        for _ in $(seq 100); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            sleep 0.05
+        done
+    done
+    fail "no Xvfb display could be started"
+}
+
+# Everything the program could touch stays inside $work; stubs come first on PATH.
+isolate() {
+    mkdir -p "$work/bin" "$work/data" "$work/config" "$work/registry"
+    export PATH="$work/bin:$PATH"
+    export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+    export XDG_DATA_DIRS="$work/data" XDG_CONFIG_DIRS="$work/config"
+    export TARNWICK_REGISTRY_DIR="$work/registry"
+    export QT_QPA_PLATFORM=xcb
+    unset SESSION_MANAGER
+}
+
+# A stub program that writes its arguments, one a line, to $work/<name>.args.
+add_stub() {
+    local name=$1
+    cat >"$work/bin/$name" <<STUB
+#!/bin/sh
+for argument in "\$@"; do printf '%s\n' "\$argument"; done > "$work/$name.args.tmp"
+mv "$work/$name.args.tmp" "$work/$name.args"
+STUB
+    chmod +x "$work/bin/$name"
+}
+
+wait_for_file() {
+    local file=$1
+    for _ in $(seq 100); do
+        [[ -s $file ]] && return 0
+        sleep 0.05
+    done
+    fail "$file never appeared"
+}
+
+start_tarnwick() {
+    "$tarnwick" >"$work/tarnwick.log" 2>&1 &
+    tarnwick_pid=$!
+    pids+=("$tarnwick_pid")
+    window=$(wait_for_window '^Tarnwick$')
+}
+
+stop_tarnwick() {
+    kill "$tarnwick_pid" 2>/dev/null || true
+    wait "$tarnwick_pid" 2>/dev/null || true
+}
+
+# Prints the id of the visible window whose title matches.
+wait_for_window() {
+    local pattern=$1 id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
+        if [[ -n $id ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "no window titled $pattern"
+}
+
+wait_until_gone() {
+    local pattern=$1
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    fail "window $pattern stayed open"
+}
+
+# Windows that are mapped on the screen (pop-up menus included).
+mapped_windows() {
+    xwininfo -root -children | awk '/^ +0x/ {print $1}' | while read -r id; do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
+    done
+    return 0
+}
+
+click_in() {
+    local id=$1 x=$2 y=$3 button=${4:-1}
+    xdotool mousemove --window "$id" "$x" "$y"
+    sleep 0.1
+    xdotool click "$button"
+}
