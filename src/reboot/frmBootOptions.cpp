@@ -1,17 +1,125 @@
 #include "reboot/frmBootOptions.h"
 
-#include "resources/MainWindowDesign.h"
+#include "fade/mod_BackgroundFade.h"
+#include "main_window/frmMainWindow.h"
+#include "platform/forms/Units.h"
+#include "resources/BootOptionsDesign.h"
+#include "sound/SoundCue.h"
 
 namespace tarnwick {
 
-// Placeholder until the dialog's own design and handlers arrive.
+namespace {
+
+constexpr std::int16_t kDoNotReboot = 2;
+constexpr std::int16_t kRebootWithWarning = 6;
+constexpr std::int16_t kRebootLosingData = 7;
+
+// The options in their array: 0 warns about unsaved data, 1 loses it, 2 cancels.
+constexpr std::int16_t kWarnOption = 0;
+constexpr std::int16_t kForceOption = 1;
+constexpr std::int16_t kCancelOption = 2;
+constexpr std::u16string_view kOptions = u"optRebootType";
+
+constexpr std::int32_t kFadeTop = 0xEEEEEE;
+constexpr std::int32_t kFadeBottom = 0x999999;
+
+} // namespace
+
 frmBootOptions::frmBootOptions(Platform& platform, frmMainWindow& mainWindow)
     : m_platform(platform)
     , m_mainWindow(mainWindow)
-    , m_form(resources::mainWindowDesign(), platform.forms, [this] { return bindEvents(); })
+    , m_form(resources::bootOptionsDesign(), platform.forms, [this] { return bindEvents(); })
 {
 }
 
-forms::FormEvents frmBootOptions::bindEvents() { return {}; }
+forms::FormEvents frmBootOptions::bindEvents()
+{
+    forms::FormEvents events;
+    events.load = [this] { Form_Load(); };
+    events.unload = [this] { Form_Unload(); };
+    events.onKeyDown(
+        forms::kFormEvents, [this](std::int16_t, std::int16_t& keyCode, std::int16_t shift) {
+            Form_KeyDown(keyCode, shift);
+        });
+    events.onClick(u"comOK", [this](std::int16_t) { comOK_Click(); });
+    events.onKeyDown(u"comOK", [this](std::int16_t, std::int16_t& keyCode, std::int16_t shift) {
+        comOK_KeyDown(keyCode, shift);
+    });
+    events.onClick(kOptions, [this](std::int16_t index) { optRebootType_Click(index); });
+    events.onKeyDown(
+        kOptions, [this](std::int16_t index, std::int16_t& keyCode, std::int16_t shift) {
+            optRebootType_KeyDown(index, keyCode, shift);
+        });
+    return events;
+}
+
+void frmBootOptions::Form_Load()
+{
+    forms::Form& self = form();
+    self.setIcon(m_mainWindow.form().Icon());
+    self.control(u"imgPling").setPicture(self.Icon());
+    actionValue = kDoNotReboot;
+    BackgroundFade(m_platform, self, kFadeTop, kFadeBottom);
+    colourOptionsFromBackground();
+}
+
+// Each option takes the grey of the gradient row under its top edge, so the options sit on
+// the gradient instead of on grey boxes. The fade has left the form in pixels.
+void frmBootOptions::colourOptionsFromBackground()
+{
+    forms::Form& self = form();
+    for (std::int16_t index = kWarnOption; index <= kCancelOption; ++index) {
+        forms::Control& option = self.control(kOptions, index);
+        const float top = option.Top();
+        option.setBackColor(self.Point(0, top));
+    }
+}
+
+bool frmBootOptions::optionSelected(std::int16_t index)
+{
+    return form().control(kOptions, index).Value();
+}
+
+void frmBootOptions::comOK_Click()
+{
+    if (optionSelected(kWarnOption))
+        actionValue = kRebootWithWarning;
+    if (optionSelected(kForceOption))
+        actionValue = kRebootLosingData;
+    if (optionSelected(kCancelOption))
+        actionValue = kDoNotReboot;
+    form().Unload();
+}
+
+// Any of these keys closes the dialog without touching the answer, so it answers 2.
+void frmBootOptions::Form_KeyDown(std::int16_t& keyCode, std::int16_t)
+{
+    if (keyCode == forms::kKeyEscape)
+        form().Unload();
+    if (keyCode == forms::kKeyPause)
+        form().Unload();
+    if (keyCode == forms::kKeySpace)
+        form().Unload();
+}
+
+// Space is the key that presses a focused button: on OK it must not also close the dialog
+// through the form's key handler.
+void frmBootOptions::comOK_KeyDown(std::int16_t& keyCode, std::int16_t shift)
+{
+    if (keyCode == forms::kKeySpace)
+        keyCode = 0;
+    Form_KeyDown(keyCode, shift);
+}
+
+// The form does not preview its controls' keys, so each control passes them on by hand.
+void frmBootOptions::optRebootType_KeyDown(std::int16_t, std::int16_t& keyCode, std::int16_t shift)
+{
+    Form_KeyDown(keyCode, shift);
+}
+
+void frmBootOptions::optRebootType_Click(std::int16_t) { PlayCue(m_platform, kBootOptionClickCue); }
+
+// Every way out comes through here, so every close sounds the same.
+void frmBootOptions::Form_Unload() { PlayCue(m_platform, kBootOptionsClosingCue); }
 
 } // namespace tarnwick

@@ -9,7 +9,9 @@ namespace tarnwick {
 
 class frmMainWindow;
 
-/// The reboot options dialog: how to reboot, answered as an action code.
+/// The reboot options dialog: how to reboot, answered as an action code (2 do not reboot,
+/// 6 reboot with a warning about unsaved data, 7 reboot losing unsaved data).
+/// Handlers are public so that tests can drive them as the runtime does.
 class frmBootOptions {
 public:
     frmBootOptions(Platform& platform, frmMainWindow& mainWindow);
@@ -20,12 +22,23 @@ public:
     // The answer of the last showing; readable after the dialog has unloaded, without loading it.
     std::int16_t readActionValue() const { return actionValue; }
 
+    void Form_Load();
+    void Form_Unload();
+    void Form_KeyDown(std::int16_t& keyCode, std::int16_t shift);
+    void comOK_Click();
+    void comOK_KeyDown(std::int16_t& keyCode, std::int16_t shift);
+    void optRebootType_Click(std::int16_t index);
+    void optRebootType_KeyDown(std::int16_t index, std::int16_t& keyCode, std::int16_t shift);
+
 private:
     forms::FormEvents bindEvents();
+    void colourOptionsFromBackground();
+    bool optionSelected(std::int16_t index);
 
     Platform& m_platform;
     frmMainWindow& m_mainWindow;
     forms::FormHolder m_form;
+    // Outlives the form's unload: the reboot command reads it after the modal show.
     std::int16_t actionValue = 2;
 };
 

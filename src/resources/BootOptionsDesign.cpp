@@ -21,7 +21,7 @@ ControlDesign topMessage()
     label.height = 255;
     // Transparent, so the gradient shows behind the text.
     label.transparent = true;
-    label.font = {u"MS Sans Serif", 8.25, true, false};
+    label.font = { u"MS Sans Serif", 8.25, true, false };
     return label;
 }
 
