@@ -1,1 +1,8 @@
-# target_sources(platform_posix PRIVATE ...)
+# The INI file functions on POSIX files, written by atomic replacement.
+target_sources(platform_posix PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/AtomicFileWriter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FilePermission.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/IniDocument.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NameFolding.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PosixProfile.cpp
+)

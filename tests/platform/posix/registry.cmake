@@ -1,1 +1,9 @@
-# tarnwick_add_test(...)
+tarnwick_add_test(PosixRegistryTest
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/PosixRegistryTest.cpp
+    LIBS platform_posix)
+
+# The reliability test looks into the store file itself to check its integrity.
+find_package(SQLite3 REQUIRED)
+tarnwick_add_test(RegistryReliabilityTest
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/RegistryReliabilityTest.cpp
+    LIBS platform_posix SQLite::SQLite3)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/win/WinTypes.h"
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
+namespace tarnwick::posix {
+
+/// What an open key handle stands for.
+struct OpenKey {
+    enum class Store { Machine, User };
+    Store store = Store::Machine;
+    std::int64_t key = 0; // the key's row in its store
+    win::REGSAM access = 0;
+};
+
+/// The handles of open keys: opaque numbers that never collide with the predefined
+/// roots and are never reused within a process, so a stale or forged handle is
+/// refused rather than reaching another key.
+class KeyHandleTable {
+public:
+    win::HKEY add(const OpenKey& key);
+    std::optional<OpenKey> find(win::HKEY handle) const;
+    bool remove(win::HKEY handle); // false when the handle is not open
+
+private:
+    mutable std::mutex m_mutex;
+    std::unordered_map<win::HKEY, OpenKey> m_keys;
+    win::HKEY m_next = 0x1000;
+};
+
+} // namespace tarnwick::posix

@@ -1,0 +1,262 @@
+#include "platform/posix/PosixRegistry.h"
+
+#include "platform/posix/KeyPath.h"
+#include "platform/posix/RegistryFolder.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace tarnwick::posix {
+
+namespace {
+
+constexpr win::REGSAM kDelete = 0x00010000;
+constexpr win::REGSAM kWriteDac = 0x00040000;
+constexpr win::REGSAM kWriteOwner = 0x00080000;
+constexpr win::REGSAM kKeyCreateLink = 0x0020;
+constexpr win::REGSAM kMaximumAllowed = 0x02000000;
+constexpr win::REGSAM kGenericAll = 0x10000000;
+constexpr win::REGSAM kGenericExecute = 0x20000000;
+constexpr win::REGSAM kGenericWrite = 0x40000000;
+constexpr win::REGSAM kGenericRead = 0x80000000;
+constexpr win::DWORD kOptionOpenLink = 0x0008;
+
+// Rights that change the store; a read-only store file refuses them at open.
+constexpr win::REGSAM kWriteRights = win::KEY_SET_VALUE | win::KEY_CREATE_SUB_KEY | kKeyCreateLink
+    | kDelete | kWriteDac | kWriteOwner;
+
+bool isRoot(win::HKEY handle)
+{
+    return handle >= win::HKEY_CLASSES_ROOT && handle <= win::HKEY_DYN_DATA;
+}
+
+std::string_view nameOf(const char* valueName)
+{
+    return valueName != nullptr ? std::string_view(valueName) : std::string_view();
+}
+
+} // namespace
+
+PosixRegistry::PosixRegistry()
+    : PosixRegistry(RegistryFolder::fromEnvironment())
+{
+}
+
+PosixRegistry::PosixRegistry(const std::string& folder)
+    : m_machine(folder + "/" + RegistryFolder::kMachineFile)
+    , m_user(folder + "/" + RegistryFolder::kUserFile)
+{
+}
+
+RegistryDatabase& PosixRegistry::database(OpenKey::Store store)
+{
+    return store == OpenKey::Store::User ? m_user : m_machine;
+}
+
+win::LONG PosixRegistry::resolve(win::HKEY handle, OpenKey& key) const
+{
+    if (isRoot(handle)) {
+        // The performance-data root is no key at all on this system.
+        if (handle == win::HKEY_PERFORMANCE_DATA) {
+            return win::ERROR_INVALID_HANDLE;
+        }
+        key.store
+            = handle == win::HKEY_CURRENT_USER ? OpenKey::Store::User : OpenKey::Store::Machine;
+        key.key = RegistryDatabase::rootKey(handle);
+        key.access = win::KEY_ALL_ACCESS;
+        return win::ERROR_SUCCESS;
+    }
+    const auto found = m_handles.find(handle);
+    if (!found) {
+        return win::ERROR_INVALID_HANDLE;
+    }
+    key = *found;
+    return win::ERROR_SUCCESS;
+}
+
+win::LONG PosixRegistry::grant(
+    win::REGSAM requested, const RegistryDatabase& database, win::REGSAM& granted) const
+{
+    granted = requested & win::KEY_ALL_ACCESS;
+    if ((requested & (kGenericRead | kGenericExecute)) != 0) {
+        granted |= win::KEY_READ;
+    }
+    if ((requested & kGenericWrite) != 0) {
+        granted |= win::KEY_WRITE;
+    }
+    if ((requested & kGenericAll) != 0) {
+        granted |= win::KEY_ALL_ACCESS;
+    }
+    const bool writable = database.checkWritable() == win::ERROR_SUCCESS;
+    if ((requested & kMaximumAllowed) != 0) {
+        granted |= win::KEY_READ | (writable ? win::KEY_WRITE : 0);
+    }
+    if ((granted & kWriteRights) != 0 && !writable) {
+        return win::ERROR_ACCESS_DENIED;
+    }
+    return win::ERROR_SUCCESS;
+}
+
+win::LONG PosixRegistry::RegOpenKeyExA(
+    win::HKEY parent, const char* subKey, win::DWORD options, win::REGSAM access, win::HKEY* result)
+{
+    if (result == nullptr) {
+        return win::ERROR_INVALID_PARAMETER;
+    }
+    *result = 0;
+    const std::lock_guard lock(m_mutex);
+    OpenKey base;
+    if (const win::LONG resolved = resolve(parent, base); resolved != win::ERROR_SUCCESS) {
+        return resolved;
+    }
+    std::vector<std::string> levels;
+    if ((options & ~kOptionOpenLink) != 0 || KeyPath::split(subKey, levels) != win::ERROR_SUCCESS) {
+        return win::ERROR_INVALID_PARAMETER;
+    }
+    RegistryDatabase& store = database(base.store);
+    OpenKey opened { base.store, 0, 0 };
+    if (const win::LONG found = store.findKey(base.key, levels, opened.key);
+        found != win::ERROR_SUCCESS) {
+        return found;
+    }
+    if (const win::LONG granted = grant(access, store, opened.access);
+        granted != win::ERROR_SUCCESS) {
+        return granted;
+    }
+    *result = m_handles.add(opened);
+    return win::ERROR_SUCCESS;
+}
+
+win::LONG PosixRegistry::RegCreateKeyExA(win::HKEY parent, const char* subKey, win::DWORD reserved,
+    char* /*keyClass*/, win::DWORD options, win::REGSAM access,
+    const win::SECURITY_ATTRIBUTES* /*security*/, win::HKEY* result, win::DWORD* disposition)
+{
+    // The class text and security record have no meaning in these stores: every key
+    // is readable by whoever can read the file, and writable by whoever can write it.
+    if (result == nullptr) {
+        return win::ERROR_INVALID_PARAMETER;
+    }
+    *result = 0;
+    const std::lock_guard lock(m_mutex);
+    OpenKey base;
+    if (const win::LONG resolved = resolve(parent, base); resolved != win::ERROR_SUCCESS) {
+        return resolved;
+    }
+    // Volatile keys would need a store that forgets at shutdown; only lasting keys are made.
+    std::vector<std::string> levels;
+    if (reserved != 0 || options != win::REG_OPTION_NON_VOLATILE
+        || KeyPath::split(subKey, levels) != win::ERROR_SUCCESS) {
+        return win::ERROR_INVALID_PARAMETER;
+    }
+    RegistryDatabase& store = database(base.store);
+    OpenKey opened { base.store, 0, 0 };
+    if (const win::LONG granted = grant(access, store, opened.access);
+        granted != win::ERROR_SUCCESS) {
+        return granted;
+    }
+    bool created = false;
+    win::LONG answer = store.findKey(base.key, levels, opened.key);
+    if (answer == win::ERROR_FILE_NOT_FOUND) {
+        answer = store.createKey(base.key, levels, opened.key, created);
+    }
+    if (answer != win::ERROR_SUCCESS) {
+        return answer;
+    }
+    if (disposition != nullptr) {
+        *disposition = created ? win::REG_CREATED_NEW_KEY : win::REG_OPENED_EXISTING_KEY;
+    }
+    *result = m_handles.add(opened);
+    return win::ERROR_SUCCESS;
+}
+
+win::LONG PosixRegistry::RegQueryValueExA(win::HKEY key, const char* valueName,
+    win::DWORD* reserved, win::DWORD* type, win::BYTE* data, win::DWORD* dataSize)
+{
+    const std::lock_guard lock(m_mutex);
+    OpenKey open;
+    if (const win::LONG resolved = resolve(key, open); resolved != win::ERROR_SUCCESS) {
+        return resolved;
+    }
+    if (reserved != nullptr || (data != nullptr && dataSize == nullptr)) {
+        return win::ERROR_INVALID_PARAMETER;
+    }
+    if ((open.access & win::KEY_QUERY_VALUE) == 0) {
+        return win::ERROR_ACCESS_DENIED;
+    }
+    const std::string_view name = nameOf(valueName);
+    if (KeyPath::characters(name) > kMaxValueNameLength) {
+        return win::ERROR_FILE_NOT_FOUND; // no stored value can have such a name
+    }
+    win::DWORD storedType = win::REG_NONE;
+    std::string stored;
+    if (const win::LONG found = database(open.store).queryValue(open.key, name, storedType, stored);
+        found != win::ERROR_SUCCESS) {
+        return found;
+    }
+    const auto size = static_cast<win::DWORD>(stored.size());
+    if (type != nullptr) {
+        *type = storedType;
+    }
+    if (data != nullptr && *dataSize < size) {
+        *dataSize = size;
+        return win::ERROR_MORE_DATA;
+    }
+    if (data != nullptr && size > 0) {
+        std::memcpy(data, stored.data(), size);
+    }
+    if (dataSize != nullptr) {
+        *dataSize = size;
+    }
+    return win::ERROR_SUCCESS;
+}
+
+win::LONG PosixRegistry::RegSetValueExA(win::HKEY key, const char* valueName, win::DWORD reserved,
+    win::DWORD type, const win::BYTE* data, win::DWORD dataSize)
+{
+    const std::lock_guard lock(m_mutex);
+    OpenKey open;
+    if (const win::LONG resolved = resolve(key, open); resolved != win::ERROR_SUCCESS) {
+        return resolved;
+    }
+    const std::string_view name = nameOf(valueName);
+    if (reserved != 0 || (data == nullptr && dataSize != 0)
+        || KeyPath::characters(name) > kMaxValueNameLength) {
+        return win::ERROR_INVALID_PARAMETER;
+    }
+    if ((open.access & win::KEY_SET_VALUE) == 0) {
+        return win::ERROR_ACCESS_DENIED;
+    }
+    const std::string_view bytes(reinterpret_cast<const char*>(data), dataSize);
+    return database(open.store).setValue(open.key, name, type, bytes);
+}
+
+win::LONG PosixRegistry::RegDeleteValueA(win::HKEY key, const char* valueName)
+{
+    const std::lock_guard lock(m_mutex);
+    OpenKey open;
+    if (const win::LONG resolved = resolve(key, open); resolved != win::ERROR_SUCCESS) {
+        return resolved;
+    }
+    if ((open.access & win::KEY_SET_VALUE) == 0) {
+        return win::ERROR_ACCESS_DENIED;
+    }
+    RegistryDatabase& store = database(open.store);
+    if (const win::LONG writable = store.checkWritable(); writable != win::ERROR_SUCCESS) {
+        return writable;
+    }
+    const std::string_view name = nameOf(valueName);
+    if (KeyPath::characters(name) > kMaxValueNameLength) {
+        return win::ERROR_FILE_NOT_FOUND;
+    }
+    return store.deleteValue(open.key, name);
+}
+
+win::LONG PosixRegistry::RegCloseKey(win::HKEY key)
+{
+    if (isRoot(key)) {
+        return win::ERROR_SUCCESS; // predefined keys are never really open
+    }
+    return m_handles.remove(key) ? win::ERROR_SUCCESS : win::ERROR_INVALID_HANDLE;
+}
+
+} // namespace tarnwick::posix

@@ -1,0 +1,51 @@
+#include "platform/posix/SqliteStatement.h"
+
+#include <sqlite3.h>
+
+namespace tarnwick::posix {
+
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql)
+    : m_prepareResult(
+        sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr))
+{
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_statement); }
+
+int SqliteStatement::bindBlob(int index, const void* data, std::size_t size)
+{
+    // A null pointer would bind SQL NULL; an empty value must stay an empty blob.
+    static const char empty = 0;
+    return sqlite3_bind_blob64(
+        m_statement, index, size == 0 ? &empty : data, size, SQLITE_TRANSIENT);
+}
+
+int SqliteStatement::bindInt64(int index, std::int64_t value)
+{
+    return sqlite3_bind_int64(m_statement, index, value);
+}
+
+int SqliteStatement::step()
+{
+    if (m_prepareResult != SQLITE_OK) {
+        return m_prepareResult;
+    }
+    return sqlite3_step(m_statement);
+}
+
+std::int64_t SqliteStatement::columnInt64(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+std::string SqliteStatement::columnBlob(int column) const
+{
+    const void* data = sqlite3_column_blob(m_statement, column);
+    const int size = sqlite3_column_bytes(m_statement, column);
+    if (data == nullptr || size <= 0) {
+        return {};
+    }
+    return std::string(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+} // namespace tarnwick::posix

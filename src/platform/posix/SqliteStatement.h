@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tarnwick::posix {
+
+/// One prepared SQLite statement, finalised when it goes out of scope. Every method
+/// answers the SQLite result code; the caller maps it to a Windows answer.
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3* db, std::string_view sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    int prepared() const { return m_prepareResult; }
+
+    // Parameters count from 1. Bytes are bound as blobs: names and data are raw bytes
+    // in whatever 8-bit code page the caller uses, never reinterpreted as text.
+    int bindBlob(int index, const void* data, std::size_t size);
+    int bindBlob(int index, std::string_view bytes)
+    {
+        return bindBlob(index, bytes.data(), bytes.size());
+    }
+    int bindInt64(int index, std::int64_t value);
+
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int step();
+
+    std::int64_t columnInt64(int column) const;
+    std::string columnBlob(int column) const;
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+    int m_prepareResult;
+};
+
+} // namespace tarnwick::posix

@@ -1,0 +1,457 @@
+#include "settings/modRegistry.h"
+
+#include "platform/runtime/CodePage.h"
+#include "platform/runtime/Dir.h"
+#include "platform/runtime/ErrorTrap.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::int32_t kErrorGenFailure = 31;
+
+// The profile functions get a buffer of this many blanks first; a longer text is read
+// again into a buffer twice as large until it fits.
+constexpr win::DWORD kFirstProfileBuffer = 255;
+constexpr win::DWORD kLargestProfileBuffer = 0x40000000;
+
+struct Hive {
+    rt::TextView longName;
+    rt::TextView shortName;
+    std::uint32_t handle;
+};
+
+// In the order they are tried, each long name before its short one.
+constexpr std::array<Hive, 6> kHives { {
+    { u"HKEY_CLASSES_ROOT", u"HKCR", 0x80000000u },
+    { u"HKEY_CURRENT_USER", u"HKCU", 0x80000001u },
+    { u"HKEY_LOCAL_MACHINE", u"HKLM", 0x80000002u },
+    { u"HKEY_USERS", u"HKU", 0x80000003u },
+    { u"HKEY_CURRENT_CONFIG", u"HKCC", 0x80000005u },
+    { u"HKEY_DYN_DATA", u"HKDD", 0x80000006u },
+} };
+
+// An 8-bit call would see a name only up to its first null and act on another name.
+bool holdsNull(rt::TextView text) { return text.find(u'\0') != rt::TextView::npos; }
+
+bool isTextLetter(const rt::Text& letter)
+{
+    return letter == u"S" || letter == u"M" || letter == u"E";
+}
+
+win::DWORD textType(const rt::Text& letter)
+{
+    if (letter == u"M") {
+        return win::REG_MULTI_SZ;
+    }
+    return letter == u"E" ? win::REG_EXPAND_SZ : win::REG_SZ;
+}
+
+std::string littleEndian(std::uint64_t number, std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>((number >> (8 * i)) & 0xFF);
+    }
+    return bytes;
+}
+
+std::uint64_t fromLittleEndian(const std::array<win::BYTE, 8>& bytes)
+{
+    std::uint64_t number = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        number |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+    }
+    return number;
+}
+
+// The type and bytes a letter writes, or nothing for a letter that is not recognised.
+// A value that fails its conversion throws the run-time failure.
+std::optional<std::pair<win::DWORD, std::string>> encode(
+    const rt::Text& letter, const rt::Variant& value)
+{
+    if (letter == u"S" || letter == u"E" || letter == u"M") {
+        return std::pair { textType(letter), rt::toAnsi(rt::toText(value)) + '\0' };
+    }
+    if (letter == u"B") {
+        return std::pair { win::REG_BINARY,
+            littleEndian(static_cast<std::uint16_t>(rt::toInteger(value)), 2) };
+    }
+    if (letter == u"D") {
+        const std::int32_t number = rt::toLong(rt::Variant(rt::toDecimal(value)));
+        return std::pair { win::REG_DWORD, littleEndian(static_cast<std::uint32_t>(number), 4) };
+    }
+    if (letter == u"Q") {
+        return std::pair { win::REG_QWORD,
+            littleEndian(static_cast<std::uint64_t>(rt::toInt64(value)), 8) };
+    }
+    return std::nullopt;
+}
+
+/// Closes an open key exactly once: by `close` on the paths whose answer counts, or on
+/// leaving the scope otherwise, a run-time failure included.
+class KeyCloser {
+public:
+    KeyCloser(win::Registry& registry, win::HKEY key)
+        : m_registry(registry)
+        , m_key(key)
+    {
+    }
+    ~KeyCloser()
+    {
+        if (m_open) {
+            m_registry.RegCloseKey(m_key);
+        }
+    }
+    KeyCloser(const KeyCloser&) = delete;
+    KeyCloser& operator=(const KeyCloser&) = delete;
+
+    win::LONG close()
+    {
+        m_open = false;
+        return m_registry.RegCloseKey(m_key);
+    }
+
+private:
+    win::Registry& m_registry;
+    win::HKEY m_key;
+    bool m_open = true;
+};
+
+} // namespace
+
+modRegistry::modRegistry(win::Registry& registry, win::Profile& profile)
+    : m_registry(registry)
+    , m_profile(profile)
+{
+}
+
+std::uint32_t modRegistry::RegRootFromName(rt::Text location) const
+{
+    try {
+        const rt::Text name = rt::upper(location);
+        for (const Hive& hive : kHives) {
+            if (name == hive.longName || name == hive.shortName) {
+                return hive.handle;
+            }
+        }
+    } catch (const rt::RuntimeError&) {
+        return kNoLocation;
+    }
+    // The file test looks at the text as the caller gave it; a path it cannot take
+    // counts as no file.
+    rt::ErrorTrap trap;
+    rt::Text found;
+    trap.step([&] { found = rt::Dir(location, 0); });
+    return (trap.number() == 0 && !found.empty()) ? kIniFile : kNoLocation;
+}
+
+std::int32_t modRegistry::RegValueRead(rt::TextView location, rt::TextView keyPath,
+    rt::TextView valueName, rt::TextView typeLetter, const rt::Variant& defaultValue,
+    rt::Variant& value)
+{
+    return readValue(location, keyPath, valueName, typeLetter, defaultValue,
+        [&value](const rt::Variant& stored) { value = stored; });
+}
+
+std::int32_t modRegistry::RegValueRead(rt::TextView location, rt::TextView keyPath,
+    rt::TextView valueName, rt::TextView typeLetter, const rt::Variant& defaultValue,
+    rt::Text& value)
+{
+    return readValue(location, keyPath, valueName, typeLetter, defaultValue,
+        [&value](const rt::Variant& stored) { value = rt::toText(stored); });
+}
+
+std::int32_t modRegistry::readValue(rt::TextView location, rt::TextView keyPath,
+    rt::TextView valueName, rt::TextView typeLetter, const rt::Variant& defaultValue,
+    const Store& store)
+{
+    Progress progress;
+    try {
+        store(defaultValue);
+        const std::uint32_t root = RegRootFromName(rt::Text(location));
+        if (root == kNoLocation) {
+            return kNothingDone;
+        }
+        if (holdsNull(keyPath) || holdsNull(valueName)) {
+            return win::ERROR_INVALID_PARAMETER;
+        }
+        const rt::Text letter = rt::upper(typeLetter);
+        if (root == kIniFile) {
+            return readIni(letter, location, keyPath, valueName, defaultValue, store, progress);
+        }
+        return readRegistry(root, letter, keyPath, valueName, store, progress);
+    } catch (const rt::RuntimeError&) {
+        return progress.systemCalled ? win::ERROR_INVALID_DATA : progress.status;
+    }
+}
+
+std::int32_t modRegistry::readIni(const rt::Text& letter, rt::TextView location,
+    rt::TextView keyPath, rt::TextView valueName, const rt::Variant& defaultValue,
+    const Store& store, Progress& progress)
+{
+    const std::string file = rt::toAnsi(location);
+    const std::string section = rt::toAnsi(keyPath);
+    const std::string key = rt::toAnsi(valueName);
+    if (letter == u"S") {
+        const std::string fallback = rt::toAnsi(rt::toText(defaultValue));
+        progress.systemCalled = true;
+        store(rt::Variant(rt::fromAnsi(readProfileText(section, key, fallback, file))));
+        return win::ERROR_SUCCESS;
+    }
+    progress.systemCalled = true;
+    const win::UINT number
+        = m_profile.GetPrivateProfileIntA(section.c_str(), key.c_str(), 0, file.c_str());
+    store(rt::Variant(static_cast<std::int32_t>(number)));
+    return win::ERROR_SUCCESS;
+}
+
+std::string modRegistry::readProfileText(const std::string& section, const std::string& key,
+    const std::string& defaultText, const std::string& file)
+{
+    // A count of size - 1 may mean the text was cut, so it is read again, larger.
+    std::string buffer(kFirstProfileBuffer, ' ');
+    for (;;) {
+        const auto size = static_cast<win::DWORD>(buffer.size());
+        const win::DWORD count = m_profile.GetPrivateProfileStringA(
+            section.c_str(), key.c_str(), defaultText.c_str(), buffer.data(), size, file.c_str());
+        if (count + 1 < size || size >= kLargestProfileBuffer) {
+            return buffer.substr(0, std::min(count, size));
+        }
+        buffer.assign(static_cast<std::size_t>(size) * 2, ' ');
+    }
+}
+
+std::int32_t modRegistry::readRegistry(win::HKEY root, const rt::Text& letter, rt::TextView keyPath,
+    rt::TextView valueName, const Store& store, Progress& progress)
+{
+    const std::string subKey = rt::toAnsi(keyPath);
+    const std::string name = rt::toAnsi(valueName);
+    win::HKEY key = 0;
+    progress.systemCalled = true;
+    progress.status = m_registry.RegOpenKeyExA(root, subKey.c_str(), 0, win::KEY_QUERY_VALUE, &key);
+    if (progress.status != win::ERROR_SUCCESS) {
+        return progress.status;
+    }
+    KeyCloser closer(m_registry, key);
+    std::optional<rt::Variant> read;
+    if (isTextLetter(letter)) {
+        std::optional<std::string> text;
+        progress.status = queryText(key, name, textType(letter), text);
+        if (progress.status != win::ERROR_SUCCESS) {
+            return progress.status;
+        }
+        if (!text) {
+            return win::ERROR_SUCCESS; // a value without data delivers nothing
+        }
+        read = rt::Variant(rt::fromAnsi(*text));
+    } else if (letter == u"B" || letter == u"D" || letter == u"Q") {
+        rt::Variant number;
+        progress.status = queryNumber(key, name, letter, number);
+        if (progress.status != win::ERROR_SUCCESS) {
+            return progress.status;
+        }
+        read = number;
+    }
+    if (read) {
+        store(*read);
+    }
+    progress.status = closer.close();
+    return progress.status;
+}
+
+win::LONG modRegistry::queryText(
+    win::HKEY key, const std::string& name, win::DWORD preset, std::optional<std::string>& text)
+{
+    // A size of 0 with a real data pointer makes the registry answer 234 and tell the
+    // stored length; a null pointer would answer 0 instead.
+    win::DWORD type = preset;
+    win::DWORD size = 0;
+    win::BYTE probe = 0;
+    win::LONG answer
+        = m_registry.RegQueryValueExA(key, name.c_str(), nullptr, &type, &probe, &size);
+    if (answer == win::ERROR_SUCCESS) {
+        text.reset();
+        return answer;
+    }
+    if (answer != win::ERROR_MORE_DATA) {
+        return answer;
+    }
+    std::string buffer(size, '\0');
+    type = preset;
+    answer = m_registry.RegQueryValueExA(
+        key, name.c_str(), nullptr, &type, reinterpret_cast<win::BYTE*>(buffer.data()), &size);
+    if (answer != win::ERROR_SUCCESS) {
+        return answer;
+    }
+    buffer.resize(std::min<std::size_t>(size, buffer.size()));
+    // Only a terminating null is dropped: a text stored without one keeps its last character.
+    if (!buffer.empty() && buffer.back() == '\0') {
+        buffer.pop_back();
+    }
+    text = std::move(buffer);
+    return win::ERROR_SUCCESS;
+}
+
+win::LONG modRegistry::queryNumber(
+    win::HKEY key, const std::string& name, const rt::Text& letter, rt::Variant& number)
+{
+    // A shorter stored value fills only the low-order bytes; the rest stay 0.
+    std::array<win::BYTE, 8> bytes {};
+    win::DWORD size = letter == u"B" ? 2 : (letter == u"D" ? 4 : 8);
+    win::DWORD type = letter == u"B" ? win::REG_BINARY
+        : letter == u"D"             ? win::REG_DWORD
+                                     : win::REG_QWORD;
+    const win::LONG answer
+        = m_registry.RegQueryValueExA(key, name.c_str(), nullptr, &type, bytes.data(), &size);
+    if (answer != win::ERROR_SUCCESS) {
+        return answer;
+    }
+    const std::uint64_t raw = fromLittleEndian(bytes);
+    if (letter == u"B") {
+        number = rt::Variant(static_cast<std::int16_t>(static_cast<std::uint16_t>(raw)));
+    } else if (letter == u"D") {
+        number = rt::Variant(static_cast<std::int32_t>(static_cast<std::uint32_t>(raw)));
+    } else {
+        number = rt::Variant(rt::Currency::fromWhole(static_cast<std::int64_t>(raw)));
+    }
+    return answer;
+}
+
+std::int32_t modRegistry::RegValueWrite(rt::TextView location, rt::TextView keyPath,
+    rt::TextView valueName, rt::TextView typeLetter, const rt::Variant& value)
+{
+    Progress progress;
+    try {
+        const std::uint32_t root = RegRootFromName(rt::Text(location));
+        if (root == kNoLocation) {
+            return kNothingDone;
+        }
+        if (holdsNull(keyPath) || holdsNull(valueName)) {
+            return win::ERROR_INVALID_PARAMETER;
+        }
+        const rt::Text letter = rt::upper(typeLetter);
+        if (root == kIniFile) {
+            return writeIni(letter, location, keyPath, valueName, value, progress);
+        }
+        return writeRegistry(root, letter, keyPath, valueName, value, progress);
+    } catch (const rt::RuntimeError&) {
+        return progress.systemCalled ? win::ERROR_INVALID_DATA : progress.status;
+    }
+}
+
+std::int32_t modRegistry::writeIni(const rt::Text& letter, rt::TextView location,
+    rt::TextView keyPath, rt::TextView valueName, const rt::Variant& value, Progress& progress)
+{
+    if (letter != u"S") {
+        return kNothingDone;
+    }
+    const std::string text = rt::toAnsi(rt::toText(value));
+    if (text.find('\0') != std::string::npos) {
+        return win::ERROR_INVALID_PARAMETER;
+    }
+    const std::string file = rt::toAnsi(location);
+    const std::string section = rt::toAnsi(keyPath);
+    const std::string key = rt::toAnsi(valueName);
+    progress.systemCalled = true;
+    if (m_profile.WritePrivateProfileStringA(
+            section.c_str(), key.c_str(), text.c_str(), file.c_str())
+        == 0) {
+        return profileFailure();
+    }
+    return win::ERROR_SUCCESS;
+}
+
+std::int32_t modRegistry::writeRegistry(win::HKEY root, const rt::Text& letter,
+    rt::TextView keyPath, rt::TextView valueName, const rt::Variant& value, Progress& progress)
+{
+    const std::string subKey = rt::toAnsi(keyPath);
+    const std::string name = rt::toAnsi(valueName);
+    char noClass[] = "";
+    const win::SECURITY_ATTRIBUTES security {};
+    win::HKEY key = 0;
+    win::DWORD disposition = 0;
+    progress.systemCalled = true;
+    progress.status
+        = m_registry.RegCreateKeyExA(root, subKey.c_str(), 0, noClass, win::REG_OPTION_NON_VOLATILE,
+            win::KEY_CREATE_SUB_KEY | win::KEY_SET_VALUE, &security, &key, &disposition);
+    if (progress.status != win::ERROR_SUCCESS) {
+        return progress.status;
+    }
+    // The key stays created even when the letter or the value turns out to be unusable.
+    KeyCloser closer(m_registry, key);
+    if (const auto encoded = encode(letter, value)) {
+        const auto& [type, bytes] = *encoded;
+        progress.status = m_registry.RegSetValueExA(key, name.c_str(), 0, type,
+            reinterpret_cast<const win::BYTE*>(bytes.data()),
+            static_cast<win::DWORD>(bytes.size()));
+    }
+    if (progress.status != win::ERROR_SUCCESS) {
+        return progress.status;
+    }
+    progress.status = closer.close();
+    return progress.status;
+}
+
+std::int32_t modRegistry::RegValueDelete(
+    rt::TextView location, rt::TextView keyPath, rt::TextView valueName)
+{
+    Progress progress;
+    try {
+        const std::uint32_t root = RegRootFromName(rt::Text(location));
+        if (root == kNoLocation) {
+            return kNothingDone;
+        }
+        if (holdsNull(keyPath) || holdsNull(valueName)) {
+            return win::ERROR_INVALID_PARAMETER;
+        }
+        const std::string section = rt::toAnsi(keyPath);
+        const std::string name = rt::toAnsi(valueName);
+        if (root == kIniFile) {
+            // The key is blanked, not removed: it stays with an empty value.
+            const std::string file = rt::toAnsi(location);
+            progress.systemCalled = true;
+            if (m_profile.WritePrivateProfileStringA(
+                    section.c_str(), name.c_str(), "", file.c_str())
+                == 0) {
+                return profileFailure();
+            }
+            return win::ERROR_SUCCESS;
+        }
+        return deleteRegistry(root, section, name, progress);
+    } catch (const rt::RuntimeError&) {
+        return progress.systemCalled ? win::ERROR_INVALID_DATA : progress.status;
+    }
+}
+
+std::int32_t modRegistry::deleteRegistry(
+    win::HKEY root, const std::string& subKey, const std::string& name, Progress& progress)
+{
+    win::HKEY key = 0;
+    progress.systemCalled = true;
+    progress.status = m_registry.RegOpenKeyExA(root, subKey.c_str(), 0, win::KEY_SET_VALUE, &key);
+    if (progress.status == win::ERROR_FILE_NOT_FOUND) {
+        return win::ERROR_SUCCESS; // no such key: nothing to delete
+    }
+    if (progress.status != win::ERROR_SUCCESS) {
+        return progress.status;
+    }
+    KeyCloser closer(m_registry, key);
+    progress.status = m_registry.RegDeleteValueA(key, name.c_str());
+    closer.close();
+    const bool gone
+        = progress.status == win::ERROR_SUCCESS || progress.status == win::ERROR_FILE_NOT_FOUND;
+    return gone ? win::ERROR_SUCCESS : progress.status;
+}
+
+std::int32_t modRegistry::profileFailure()
+{
+    const win::DWORD error = m_profile.GetLastError();
+    return error != 0 ? static_cast<std::int32_t>(error) : kErrorGenFailure;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,300 @@
+#include "platform/posix/PosixProfile.h"
+#include "platform/posix/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+namespace tarnwick::testing {
+namespace {
+
+using namespace std::string_literals;
+
+// Comments, blank lines, odd spacing, both line endings and no final line break: the
+// bytes a write must leave alone.
+const std::string kSample = "; settings written by hand\r\n"
+                            "\r\n"
+                            "[Main]\r\n"
+                            "Name=Value\r\n"
+                            "  Spaced Key  =   spaced value   \r\n"
+                            "Quoted=\"in quotes\"\r\n"
+                            "Single='single'\r\n"
+                            "Mismatched=\"abc'\r\n"
+                            ";Commented=hidden\r\n"
+                            "NoEquals\r\n"
+                            "Name=second\r\n"
+                            "Empty=\r\n"
+                            "Number= 42 \r\n"
+                            "Negative=-7\r\n"
+                            "Trailing=12abc\r\n"
+                            "Hex=0x1F\r\n"
+                            "Word=abc\r\n"
+                            "\r\n"
+                            "  [ Other Section ]  ; a comment after the header\n"
+                            "Name=other\n"
+                            "\tTabbed\t=\ttabbed\t\n"
+                            "Last=no line break";
+
+class Profile : public ::testing::Test {
+protected:
+    void SetUp() override { TempFolder::write(m_file, kSample); }
+
+    struct Got {
+        win::DWORD count;
+        std::string text;
+    };
+    Got get(const char* section, const char* key, const char* fallback, win::DWORD size = 256,
+        const std::string& file = {})
+    {
+        std::string buffer(size + 4, '#');
+        const win::DWORD count = m_profile.GetPrivateProfileStringA(
+            section, key, fallback, buffer.data(), size, (file.empty() ? m_file : file).c_str());
+        return { count, buffer.substr(0, count) };
+    }
+    win::BOOL put(
+        const char* section, const char* key, const char* text, const std::string& file = {})
+    {
+        return m_profile.WritePrivateProfileStringA(
+            section, key, text, (file.empty() ? m_file : file).c_str());
+    }
+    std::string content() const { return TempFolder::read(m_file); }
+
+    TempFolder m_folder;
+    std::string m_file = m_folder.file("settings.ini");
+    posix::PosixProfile m_profile;
+};
+
+TEST_F(Profile, ReadsValuesTheWayWindowsDoes)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* fallback;
+        std::string expected;
+    };
+    const std::vector<Case> cases {
+        { "Main", "Name", "d", "Value" }, // the first of two equal keys
+        { "MAIN", "nAmE", "d", "Value" },
+        { "  Main ", " Name\t", "d", "Value" },
+        { "Main", "Spaced Key", "d", "spaced value" },
+        { "Main", "Quoted", "d", "in quotes" },
+        { "Main", "Single", "d", "single" },
+        { "Main", "Mismatched", "d", "\"abc'" },
+        { "Main", "Empty", "d", "" },
+        { "Main", "Commented", "d", "d" },
+        { "Main", ";Commented", "d", "d" },
+        { "Main", "NoEquals", "d", "d" },
+        { "Main", "Missing", "fallback  \t ", "fallback" },
+        { "Main", "Missing", "  lead", "  lead" },
+        { "Main", "Missing", nullptr, "" },
+        { "Missing", "Name", "d", "d" },
+        { "Other Section", "Name", "d", "other" },
+        { "other section", "TABBED", "d", "tabbed" },
+        { "Other Section", "Last", "d", "no line break" },
+        { "Other Section", "Quoted", "d", "d" },
+    };
+    for (const Case& c : cases) {
+        const Got got = get(c.section, c.key, c.fallback);
+        EXPECT_EQ(got.text, c.expected) << c.section << "/" << c.key;
+        EXPECT_EQ(got.count, c.expected.size()) << c.section << "/" << c.key;
+    }
+    EXPECT_EQ(get("Main", "Name", "d", 256, m_folder.file("missing.ini")).text, "d");
+    EXPECT_EQ(m_profile.GetLastError(), 0u + win::ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(Profile, CutsATextToTheBufferAndCountsWhatItCopied)
+{
+    struct Case {
+        win::DWORD size;
+        win::DWORD count;
+        std::string buffer; // as left, up to the first '#'
+    };
+    const std::vector<Case> cases {
+        { 1, 0, "\0"s },
+        { 4, 3, "Val\0"s },
+        { 5, 4, "Valu\0"s },
+        { 6, 5, "Value\0"s },
+        { 50, 5, "Value\0"s },
+    };
+    for (const Case& c : cases) {
+        std::string buffer(64, '#');
+        EXPECT_EQ(m_profile.GetPrivateProfileStringA(
+                      "Main", "Name", "", buffer.data(), c.size, m_file.c_str()),
+            c.count);
+        EXPECT_EQ(buffer.substr(0, buffer.find('#')), c.buffer) << c.size;
+    }
+    // The default is cut by the same rule; a size of 0 touches nothing.
+    EXPECT_EQ(get("Main", "Missing", "defaulted", 4).text, "def");
+    std::string untouched(8, '#');
+    EXPECT_EQ(
+        m_profile.GetPrivateProfileStringA("Main", "Name", "", untouched.data(), 0, m_file.c_str()),
+        0u);
+    EXPECT_EQ(untouched, std::string(8, '#'));
+}
+
+TEST_F(Profile, ListsSectionsAndKeysWhenTheirNameIsNull)
+{
+    std::string buffer(256, '#');
+    win::DWORD count = m_profile.GetPrivateProfileStringA(
+        nullptr, nullptr, "", buffer.data(), 256, m_file.c_str());
+    EXPECT_EQ(buffer.substr(0, count + 1), "Main\0Other Section\0\0"s);
+    count = m_profile.GetPrivateProfileStringA(
+        "Other Section", nullptr, "", buffer.data(), 256, m_file.c_str());
+    EXPECT_EQ(buffer.substr(0, count + 1), "Name\0Tabbed\0Last\0\0"s);
+    count = m_profile.GetPrivateProfileStringA(
+        "Other Section", nullptr, "", buffer.data(), 8, m_file.c_str());
+    EXPECT_EQ(count, 6u);
+    EXPECT_EQ(buffer.substr(0, 8), "Name\0T\0\0"s);
+}
+
+TEST_F(Profile, ReadsNumbers)
+{
+    struct Case {
+        const char* key;
+        win::INT fallback;
+        win::UINT expected;
+    };
+    const std::vector<Case> cases {
+        { "Number", 5, 42 },
+        { "Negative", 5, static_cast<win::UINT>(-7) },
+        { "Trailing", 5, 12 },
+        { "Hex", 5, 31 },
+        { "Word", 5, 0 },
+        { "Empty", 5, 5 },
+        { "Missing", 5, 5 },
+        { "Missing", -1, static_cast<win::UINT>(-1) },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            m_profile.GetPrivateProfileIntA("main", c.key, c.fallback, m_file.c_str()), c.expected)
+            << c.key;
+    }
+}
+
+TEST_F(Profile, WriteChangesOnlyItsOwnLine)
+{
+    struct Case {
+        const char* what;
+        const char* section;
+        const char* key;
+        const char* text;
+        std::string from; // replaced in the sample by `to`
+        std::string to;
+    };
+    const std::vector<Case> cases {
+        { "existing key keeps its spelling", "MAIN", "spaced key", "new",
+            "  Spaced Key  =   spaced value   \r\n", "  Spaced Key  =new\r\n" },
+        { "first of two equal keys", "Main", "Name", "changed", "Name=Value\r\n",
+            "Name=changed\r\n" },
+        { "new key after the section's last line", "Main", "Added", "1", "Word=abc\r\n",
+            "Word=abc\r\nAdded=1\r\n" },
+        { "new key in the last section", "Other Section", "New", "x", "no line break",
+            "no line break\nNew=x\n" },
+        { "new section at the end", "Fresh", "Key", "v", "no line break",
+            "no line break\n[Fresh]\nKey=v\n" },
+        { "key removed", "Main", "Negative", nullptr, "Negative=-7\r\n", "" },
+        { "section removed", "other section", nullptr, nullptr,
+            "  [ Other Section ]  ; a comment after the header\nName=other\n"
+            "\tTabbed\t=\ttabbed\t\nLast=no line break",
+            "" },
+        { "blank value", "Main", "Word", "", "Word=abc\r\n", "Word=\r\n" },
+        { "quotes kept as written", "Main", "Word", "\"q\"", "Word=abc\r\n", "Word=\"q\"\r\n" },
+    };
+    for (const Case& c : cases) {
+        TempFolder::write(m_file, kSample);
+        std::string expected = kSample;
+        expected.replace(expected.find(c.from), c.from.size(), c.to);
+        EXPECT_EQ(put(c.section, c.key, c.text), 1) << c.what;
+        EXPECT_EQ(content(), expected) << c.what;
+    }
+    // Removing what is not there leaves the file as it was.
+    TempFolder::write(m_file, kSample);
+    EXPECT_EQ(put("Main", "Nothing", nullptr), 1);
+    EXPECT_EQ(put("Nothing", nullptr, nullptr), 1);
+    EXPECT_EQ(content(), kSample);
+}
+
+TEST_F(Profile, WriteReplacesTheFileWholeAndKeepsItsPermissions)
+{
+    ASSERT_EQ(chmod(m_file.c_str(), 0640), 0);
+    const std::string linked = m_folder.file("link.ini");
+    std::filesystem::create_symlink(m_file, linked);
+
+    ASSERT_EQ(put("Main", "Name", "through the link", linked), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(linked)); // the file it names was replaced
+    EXPECT_EQ(get("Main", "Name", "").text, "through the link");
+    struct stat info { };
+    ASSERT_EQ(stat(m_file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string> { "link.ini", "settings.ini" }));
+}
+
+TEST_F(Profile, WriteCreatesAMissingFileInAnExistingFolder)
+{
+    const std::string fresh = m_folder.file("fresh.ini");
+    EXPECT_EQ(put("Section", "Key", "value", fresh), 1);
+    EXPECT_EQ(TempFolder::read(fresh), "[Section]\r\nKey=value\r\n");
+    EXPECT_EQ(put("Section", "Key", nullptr, m_folder.file("never.ini")), 1);
+    EXPECT_FALSE(std::filesystem::exists(m_folder.file("never.ini")));
+}
+
+TEST_F(Profile, FailedWritesSayWhyAndChangeNothing)
+{
+    const std::string readOnly = m_folder.file("readonly.ini");
+    TempFolder::write(readOnly, kSample);
+    ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+    std::filesystem::create_directory(m_folder.file("folder.ini"));
+
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* section;
+        const char* key;
+        const char* text;
+        win::DWORD error;
+    };
+    const std::vector<Case> cases {
+        { "read-only file", readOnly, "Main", "Name", "x", win::ERROR_ACCESS_DENIED },
+        { "read-only file, removal", readOnly, "Main", nullptr, nullptr, win::ERROR_ACCESS_DENIED },
+        { "missing folder", m_folder.file("nowhere/a.ini"), "Main", "Name", "x",
+            win::ERROR_PATH_NOT_FOUND },
+        { "a folder", m_folder.file("folder.ini"), "Main", "Name", "x", win::ERROR_ACCESS_DENIED },
+        { "line break in a value", m_file, "Main", "Name", "x\r\n[Evil]",
+            win::ERROR_INVALID_PARAMETER },
+        { "bracket in a section", m_file, "Ma]in", "Name", "x", win::ERROR_INVALID_PARAMETER },
+        { "equals in a key", m_file, "Main", "Na=me", "x", win::ERROR_INVALID_PARAMETER },
+        { "key that reads as a header", m_file, "Main", "[Main", "x",
+            win::ERROR_INVALID_PARAMETER },
+        { "key that reads as a comment", m_file, "Main", " ;Name", "x",
+            win::ERROR_INVALID_PARAMETER },
+        { "no section", m_file, nullptr, "Name", "x", win::ERROR_INVALID_PARAMETER },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(put(c.section, c.key, c.text, c.file), 0) << c.what;
+        EXPECT_EQ(m_profile.GetLastError(), c.error) << c.what;
+    }
+    EXPECT_EQ(TempFolder::read(readOnly), kSample);
+    EXPECT_EQ(content(), kSample);
+    EXPECT_FALSE(std::filesystem::exists(m_folder.file("nowhere")));
+}
+
+TEST_F(Profile, LastErrorBelongsToTheCallingThread)
+{
+    EXPECT_EQ(put("Main", "Na=me", "x"), 0);
+    std::thread other([this] { EXPECT_EQ(put("Main", "Name", "fine"), 1); });
+    other.join();
+    EXPECT_EQ(m_profile.GetLastError(), 0u + win::ERROR_INVALID_PARAMETER);
+}
+
+} // namespace
+} // namespace tarnwick::testing
