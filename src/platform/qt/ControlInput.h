@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace tarnwick::forms {
+class Control;
+class Form;
+} // namespace tarnwick::forms
+
+namespace tarnwick::qt {
+
+class ControlWidgets;
+
+/// Watches the controls' widgets and raises the form's MouseDown, KeyDown and label Click
+/// events for what the user does to them.
+class ControlInput final : public QObject {
+public:
+    using FormAccess = std::function<forms::Form*()>;
+
+    /// `form` answers the form while it is loaded and null after it has unloaded.
+    ControlInput(const ControlWidgets& widgets, FormAccess form, QObject* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool mousePress(forms::Form& form, forms::Control& control, QMouseEvent& event);
+    bool mouseRelease(
+        forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event);
+    bool keyPress(forms::Form& form, forms::Control& control, QKeyEvent& event);
+
+    const ControlWidgets& m_widgets;
+    FormAccess m_form;
+};
+
+} // namespace tarnwick::qt

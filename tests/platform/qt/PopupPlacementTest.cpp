@@ -1,0 +1,35 @@
+#include "platform/qt/PopupPlacement.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick::qt {
+namespace {
+
+TEST(PopupPlacementTest, ClientPointsComeFromTheFormsScale)
+{
+    EXPECT_EQ(clientPixels(1500, 750, forms::ScaleMode::Twips), QPoint(100, 50));
+    EXPECT_EQ(clientPixels(100, 50, forms::ScaleMode::Pixels), QPoint(100, 50));
+    // A press at row 150 less 128 twips: 141.47 px rounds to 141.
+    EXPECT_EQ(clientPixels(1500, 150 * 15 - 128.0f, forms::ScaleMode::Twips), QPoint(100, 141));
+}
+
+struct PlacementCase {
+    std::int32_t flags;
+    QPoint topLeft;
+};
+
+class PopupTopLeftTest : public ::testing::TestWithParam<PlacementCase> { };
+
+TEST_P(PopupTopLeftTest, AnchorsTheMenuAsTheFlagsSay)
+{
+    EXPECT_EQ(popupTopLeft(QPoint(300, 200), QSize(121, 90), GetParam().flags), GetParam().topLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, PopupTopLeftTest,
+    ::testing::Values(PlacementCase { 0, { 300, 200 } }, PlacementCase { 2, { 300, 200 } },
+        PlacementCase { 4, { 240, 200 } }, PlacementCase { 4 | 2, { 240, 200 } },
+        PlacementCase { 8, { 179, 200 } }, PlacementCase { 4 | 16, { 240, 155 } },
+        PlacementCase { 32, { 300, 110 } }));
+
+} // namespace
+} // namespace tarnwick::qt

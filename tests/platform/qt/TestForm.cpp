@@ -1,0 +1,173 @@
+#include "TestForm.h"
+
+#include <QCoreApplication>
+
+namespace tarnwick::qt::testing {
+
+namespace {
+
+std::string narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
+
+std::string number(float value)
+{
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+forms::ControlDesign button(std::u16string name, std::u16string caption, int top, int tab)
+{
+    forms::ControlDesign design;
+    design.kind = forms::ControlKind::CommandButton;
+    design.name = std::move(name);
+    design.caption = std::move(caption);
+    design.left = 120;
+    design.top = top;
+    design.width = 1815;
+    design.height = 375;
+    design.tabIndex = tab;
+    return design;
+}
+
+forms::ControlDesign option(std::int16_t index, int top)
+{
+    forms::ControlDesign design;
+    design.kind = forms::ControlKind::OptionButton;
+    design.name = u"optChoice";
+    design.index = index;
+    design.caption = u"Choice " + std::u16string(1, static_cast<char16_t>(u'0' + index));
+    design.left = 120;
+    design.top = top;
+    design.width = 1815;
+    design.height = 255;
+    design.tabIndex = 2 + index;
+    design.value = index == 2;
+    return design;
+}
+
+forms::MenuDesign item(std::u16string name, std::u16string caption, std::int16_t index = -1)
+{
+    forms::MenuDesign design;
+    design.name = std::move(name);
+    design.caption = std::move(caption);
+    design.index = index;
+    return design;
+}
+
+} // namespace
+
+forms::FormDesign testDesign()
+{
+    forms::FormDesign design;
+    design.name = u"frmTest";
+    design.caption = u"Test form";
+    design.clientWidth = 2055;
+    design.clientHeight = 2535;
+    design.autoRedraw = true;
+    design.controls.push_back(button(u"cmdFirst", u"&First", 120, 0));
+    design.controls.push_back(button(u"cmdSecond", u"&Second", 600, 1));
+    for (std::int16_t index = 0; index < 3; ++index)
+        design.controls.push_back(option(index, 1080 + index * 255));
+
+    forms::ControlDesign label;
+    label.kind = forms::ControlKind::Label;
+    label.name = u"labLink";
+    label.caption = u"www.example.org";
+    label.left = 120;
+    label.top = 2040;
+    label.width = 300;
+    label.height = 195;
+    label.autoSize = true;
+    label.transparent = true;
+    label.foreColour = 0xFF0000;
+    label.font = { u"MS Sans Serif", 8.25, false, true };
+    label.pointer = forms::MousePointer::PointingHand;
+    design.controls.push_back(label);
+
+    forms::ControlDesign timer;
+    timer.kind = forms::ControlKind::Timer;
+    timer.name = u"timTick";
+    design.controls.push_back(timer);
+
+    forms::MenuDesign top = item(u"menu", u"&Menu");
+    top.visible = false;
+    top.children.push_back(item(u"menu_About", u"&About"));
+    top.children.push_back(item(u"menu_Bar", u"-"));
+    forms::MenuDesign list = item(u"menu_List", u"&List");
+    for (std::int16_t index = 0; index < 3; ++index)
+        list.children.push_back(
+            item(u"menu_Type", u"Type &" + std::u16string(1, u'0' + index), index));
+    list.children[0].checked = true;
+    top.children.push_back(list);
+    forms::MenuDesign hidden = item(u"menu_Hidden", u"Hidden");
+    hidden.visible = false;
+    top.children.push_back(hidden);
+    design.menus.push_back(top);
+    return design;
+}
+
+TestForm::TestForm() { qtApp(); }
+
+TestForm::~TestForm()
+{
+    m_form.reset();
+    // Let the unloaded windows delete themselves.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestForm::load(const forms::FormDesign& design)
+{
+    m_design = design;
+    forms::FormEvents events = m_events;
+    events.activate = [this] { m_log.push_back("Activate"); };
+    events.unload = [this] { m_log.push_back("Unload"); };
+    auto sources = std::vector<std::u16string> { u"Form", u"cmdFirst", u"cmdSecond", u"optChoice",
+        u"labLink", u"menu_About", u"menu_Type" };
+    for (const std::u16string& source : sources) {
+        if (!m_events.click(source))
+            events.onClick(source, [this, source](std::int16_t index) {
+                m_log.push_back("Click " + narrow(source) + " " + std::to_string(index));
+            });
+        if (!m_events.mouseDown(source))
+            events.onMouseDown(source,
+                [this, source](
+                    std::int16_t index, std::int16_t button, std::int16_t shift, float x, float y) {
+                    m_log.push_back("MouseDown " + narrow(source) + " " + std::to_string(index)
+                        + " " + std::to_string(button) + " " + std::to_string(shift) + " "
+                        + number(x) + " " + number(y));
+                });
+        if (!m_events.keyDown(source))
+            events.onKeyDown(source,
+                [this, source](std::int16_t index, std::int16_t& keyCode, std::int16_t shift) {
+                    m_log.push_back("KeyDown " + narrow(source) + " " + std::to_string(index) + " "
+                        + std::to_string(keyCode) + " " + std::to_string(shift));
+                });
+    }
+    if (!m_events.timer(u"timTick"))
+        events.onTimer(u"timTick", [this] { m_log.push_back("Timer timTick"); });
+    m_form = std::make_unique<forms::Form>(m_design, m_host, std::move(events));
+    m_form->load();
+}
+
+QtFormView& TestForm::view() const { return dynamic_cast<QtFormView&>(*m_form->view()); }
+
+QWidget& TestForm::widget(std::u16string_view name, std::int16_t index) const
+{
+    return *view().controlWidget(control(name, index));
+}
+
+forms::Control& TestForm::control(std::u16string_view name, std::int16_t index) const
+{
+    return m_form->control(name, index);
+}
+
+std::vector<std::string> TestForm::takeEvents()
+{
+    std::vector<std::string> events;
+    events.swap(m_log);
+    return events;
+}
+
+} // namespace tarnwick::qt::testing
