@@ -1,9 +1,40 @@
+#include "about/ReplaceText.h"
+#include "about/VersionText.h"
+#include "about/frmAboutApp.h"
 #include "main_window/frmMainWindow.h"
 
 namespace tarnwick {
 
+namespace {
+
+constexpr std::int16_t kExactCase = -1;
+
+} // namespace
+
 void frmMainWindow::menu_About_Click() { ShowAbout(); }
 
-void frmMainWindow::ShowAbout() {}
+// The dialog is loaded afresh by the first access below, so its opening cue sounds before
+// any text is set; it lays itself out from these texts once it is shown.
+void frmMainWindow::ShowAbout()
+{
+    const forms::AppInfo& app = m_platform.app;
+    forms::Form& dialog = aboutApp().form();
+
+    dialog.control(u"labAppName").setCaption(app.productName + u".");
+    dialog.control(u"labAppTitle").setCaption(app.productName + u".");
+    dialog.control(u"lab_Version_value")
+        .setCaption(VersionText(app.major, app.minor, app.revision));
+    dialog.control(u"lab_By_value").setCaption(app.copyright);
+    dialog.control(u"lab_Website_URL").setCaption(app.website);
+    dialog.control(u"lab_Email_address").setCaption(app.email);
+    // The version information holds one line; "|" marks where the description breaks.
+    const rt::Text description
+        = ReplaceText(app.fileDescription, u"|", rt::Text(rt::kCrLf), kExactCase);
+    dialog.setCaption(app.productName + u" information:");
+    dialog.control(u"labProgInfo").setCaption(description);
+    dialog.setIcon(form().Icon());
+
+    dialog.ShowModal(form());
+}
 
 } // namespace tarnwick
