@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
+    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins fonts-urw-base35
     libglib2.0-dev libsqlite3-dev shared-mime-info fonts-dejavu-core
     libgtest-dev libgmock-dev
     xvfb xauth xdotool x11-utils imagemagick

@@ -13,6 +13,24 @@ namespace {
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kDefaultPoints = 8.25;
 
+// The Windows faces the designs name, each followed by free faces of about its widths,
+// so that captions fit the controls laid out for them.
+QStringList familiesFor(const QString& name)
+{
+    const QString key = name.toLower();
+    if (key == QLatin1String("ms sans serif") || key == QLatin1String("microsoft sans serif"))
+        return { name, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+            QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+            QStringLiteral("Helvetica") };
+    if (key == QLatin1String("arial"))
+        return { name, QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+            QStringLiteral("Helvetica") };
+    if (key == QLatin1String("arial narrow"))
+        return { name, QStringLiteral("Liberation Sans Narrow"),
+            QStringLiteral("Nimbus Sans Narrow") };
+    return { name };
+}
+
 } // namespace
 
 QFont toQFont(const forms::FontDesign& design, const forms::FontDesign& formFont)
@@ -27,10 +45,9 @@ QFont toQFont(const forms::FontDesign& design, const forms::FontDesign& formFont
         points = kDefaultPoints;
 
     QFont result;
-    // The designs name Windows fonts; where a family is missing, the font matcher
-    // substitutes a sans-serif face instead of the application's default.
+    // Where none of the faces is installed, the font matcher still picks a sans-serif one.
     if (!name.empty())
-        result.setFamilies(QStringList { toQString(name) });
+        result.setFamilies(familiesFor(toQString(name)));
     result.setStyleHint(QFont::SansSerif);
     result.setPixelSize(static_cast<int>(std::lround(points * kPixelsPerPoint)));
     result.setBold(font.bold);

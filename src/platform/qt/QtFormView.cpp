@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -207,12 +208,15 @@ void QtFormView::show()
 {
     if (!m_form)
         return;
-    if (!isVisible()) {
+    const bool shown = isVisible();
+    if (!shown) {
         placeAtStart(m_owner);
         m_activatePending = true;
     }
     QWidget::show();
-    raise();
+    // Showing a form that is already shown brings it to the front.
+    if (shown)
+        raise();
     activateWindow();
     // Not every window system activates a new window (a bare X server does not), so the
     // form's Activate does not wait for it.
@@ -247,8 +251,17 @@ void QtFormView::placeAtStart(QtFormView* owner)
 void QtFormView::centreOn(const QRect& area)
 {
     const QSize outer = size() + frameExtent();
-    move(area.x() + (area.width() - outer.width()) / 2,
+    QPoint topLeft(area.x() + (area.width() - outer.width()) / 2,
         area.y() + (area.height() - outer.height()) / 2);
+    // An owner near the screen's edge must not push the window partly off the screen.
+    if (const QScreen* screen = QGuiApplication::screenAt(area.center())) {
+        const QRect free = screen->availableGeometry();
+        const int right = std::max(free.left(), free.right() + 1 - outer.width());
+        const int bottom = std::max(free.top(), free.bottom() + 1 - outer.height());
+        topLeft = { std::clamp(topLeft.x(), free.left(), right),
+            std::clamp(topLeft.y(), free.top(), bottom) };
+    }
+    move(topLeft);
 }
 
 void QtFormView::activateOnce()

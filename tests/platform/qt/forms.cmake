@@ -4,7 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 add_library(qt_forms_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/TestForm.cpp)
 target_link_libraries(qt_forms_test_support PUBLIC platform_qt Qt6::Test GTest::gtest GTest::gmock)
 
-foreach(test QtFormViewTest QtGdiTest QtPopupMenuTest QtFormsHostTest)
+foreach(test QtFormViewTest QtGdiTest QtPopupMenuTest QtFormsHostTest QtFontTest)
     tarnwick_add_test(${test}
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp
         LIBS qt_forms_test_support)
