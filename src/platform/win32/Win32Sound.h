@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/win/Sound.h"
+
+namespace tarnwick::win32 {
+
+/// The wave player of winmm itself.
+class Win32Sound final : public win::Sound {
+public:
+    win::BOOL PlaySoundA(const char* sound, win::HMODULE module, win::DWORD flags) override;
+};
+
+} // namespace tarnwick::win32
