@@ -33,13 +33,13 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event)
     forms::Control* control = form ? m_widgets.control(watched) : nullptr;
     if (!control)
         return false;
+    auto& widget = static_cast<QWidget&>(*watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return mousePress(*form, *control, static_cast<QMouseEvent&>(*event));
+        return mousePress(*form, *control, widget, static_cast<QMouseEvent&>(*event));
     case QEvent::MouseButtonRelease:
-        return mouseRelease(
-            *form, *control, static_cast<QWidget&>(*watched), static_cast<QMouseEvent&>(*event));
+        return mouseRelease(*form, *control, widget, static_cast<QMouseEvent&>(*event));
     case QEvent::KeyPress:
         return keyPress(*form, *control, static_cast<QKeyEvent&>(*event));
     default:
@@ -47,13 +47,17 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool ControlInput::mousePress(forms::Form& form, forms::Control& control, QMouseEvent& event)
+bool ControlInput::mousePress(
+    forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event)
 {
     const std::int16_t button = mouseButton(event.button());
     if (button == 0)
         return false;
-    const QPointF at = event.position();
-    form.raiseMouseDown(control.name(), control.index(), button, shiftState(event.modifiers()),
+    // A disabled control's presses belong to the form beneath it; Qt would drop them.
+    const bool enabled = widget.isEnabled();
+    const QPointF at = enabled ? event.position() : widget.mapToParent(event.position());
+    form.raiseMouseDown(enabled ? control.name() : forms::kFormEvents,
+        enabled ? control.index() : std::int16_t { -1 }, button, shiftState(event.modifiers()),
         form.fromTwips(static_cast<float>(at.x()) * forms::kTwipsPerPixel),
         form.fromTwips(static_cast<float>(at.y()) * forms::kTwipsPerPixel));
     // Only the left button presses a button, and nothing reaches a control whose form
@@ -68,7 +72,8 @@ bool ControlInput::mouseRelease(
 {
     if (isButton(control))
         return event.button() != Qt::LeftButton;
-    if (event.button() == Qt::LeftButton && widget.rect().contains(event.position().toPoint()))
+    if (widget.isEnabled() && event.button() == Qt::LeftButton
+        && widget.rect().contains(event.position().toPoint()))
         form.raiseClick(control.name(), control.index());
     return true;
 }

@@ -29,7 +29,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool mousePress(forms::Form& form, forms::Control& control, QMouseEvent& event);
+    bool mousePress(
+        forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event);
     bool mouseRelease(
         forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event);
     bool keyPress(forms::Form& form, forms::Control& control, QKeyEvent& event);

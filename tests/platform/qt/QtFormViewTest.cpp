@@ -60,6 +60,13 @@ TEST_F(QtFormViewTest, PressesOnTheBackgroundAreTheFormsInItsScale)
         ElementsAre("MouseDown Form -1 2 6 750 2400", "MouseDown Form -1 4 0 50 160"));
 }
 
+TEST_F(QtFormViewTest, PressesOnADisabledControlAreTheForms)
+{
+    control(u"cmdSecond").setEnabled(false);
+    QTest::mousePress(&widget(u"cmdSecond"), Qt::RightButton, {}, QPoint(4, 3));
+    EXPECT_THAT(takeEvents(), ElementsAre("MouseDown Form -1 2 0 180 645"));
+}
+
 TEST_F(QtFormViewTest, ClickOnAnOptionSelectsItAloneAndRaisesClick)
 {
     QTest::mouseClick(&widget(u"optChoice", 0), Qt::LeftButton, {}, QPoint(100, 8));
