@@ -8,6 +8,7 @@
 #include "platform/qt/QtFormsHost.h"
 #include "platform/qt/QtInputCodes.h"
 #include "platform/qt/QtPicture.h"
+#include "platform/qt/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -250,18 +251,10 @@ void QtFormView::placeAtStart(QtFormView* owner)
 
 void QtFormView::centreOn(const QRect& area)
 {
-    const QSize outer = size() + frameExtent();
-    QPoint topLeft(area.x() + (area.width() - outer.width()) / 2,
-        area.y() + (area.height() - outer.height()) / 2);
     // An owner near the screen's edge must not push the window partly off the screen.
-    if (const QScreen* screen = QGuiApplication::screenAt(area.center())) {
-        const QRect free = screen->availableGeometry();
-        const int right = std::max(free.left(), free.right() + 1 - outer.width());
-        const int bottom = std::max(free.top(), free.bottom() + 1 - outer.height());
-        topLeft = { std::clamp(topLeft.x(), free.left(), right),
-            std::clamp(topLeft.y(), free.top(), bottom) };
-    }
-    move(topLeft);
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    move(centredTopLeft(
+        area, size() + frameExtent(), screen ? screen->availableGeometry() : QRect()));
 }
 
 void QtFormView::activateOnce()
