@@ -19,12 +19,12 @@ xdotool key Escape
 sleep 0.3
 (($(mapped_windows | wc -l) == before)) || fail "Escape did not close the menu"
 
-# "&About Tarnwick" by its access key opens the About box.
+# "&About Tarnwick" by its access key (shared with "&Audio test tune", so Return picks it).
 click_in "$window" 60 100 3
 sleep 0.3
-xdotool key a
-about=$(wait_for_window '^Tarnwick information:$')
-xdotool key --window "$about" Escape
+xdotool key a Return
+wait_for_window '^Tarnwick information:$' >/dev/null
+xdotool key Escape
 sleep 0.3
 xdotool key Return # the box that reports the key code
 wait_until_gone '^Tarnwick information:$'

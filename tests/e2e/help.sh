@@ -20,20 +20,21 @@ echo "Tarnwick help" >"$work/Tarnwick help.txt"
 
 start_tarnwick
 # Shift with a right-click shows the hidden command as the menu's last item.
-xdotool mousemove --window "$window" 60 100
-sleep 0.1
-xdotool keydown shift click 3 keyup shift
-sleep 0.5
+open_menu "$window" 60 100 shift
 xdotool key Up Return
 box=$(wait_for_window '^Tarnwick - Set Help file location\.$')
 xdotool type --delay 5 "$work/Tarnwick help.txt"
 xdotool key Return
 wait_until_gone '^Tarnwick - Set Help file location\.$'
+# The box closes before the path is stored: wait for it to reach the store.
+for _ in $(seq 100); do
+    grep -aq "Tarnwick help.txt" "$work/registry/machine.sqlite" 2>/dev/null && break
+    sleep 0.05
+done
 stop_tarnwick
 
 start_tarnwick
-click_in "$window" 60 100 3
-sleep 0.5
+open_menu "$window" 60 100
 xdotool key h
 wait_for_file "$work/stubviewer.args"
 [[ $(cat "$work/stubviewer.args") == "$work/Tarnwick help.txt" ]] ||

@@ -13,20 +13,20 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [[ -s $work/tarnwick.log ]]; then sed 's/^/  tarnwick: /' "$work/tarnwick.log" >&2; fi
     exit 1
 }
 
 start_xvfb() {
-    local number
-    for number in $(seq 610 700); do
-        [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
-        Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-        pids+=($!)
-        export DISPLAY=":$number"
-        for _ in $(seq 100); do
+    # Xvfb picks a free display itself and tells us which, so parallel runs never collide.
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        if [[ -s $work/display ]]; then
+            export DISPLAY=":$(head -n 1 "$work/display")"
             xdpyinfo >/dev/null 2>&1 && return 0
-            sleep 0.05
-        done
+        fi
+        sleep 0.05
     done
     fail "no Xvfb display could be started"
 }
@@ -39,6 +39,8 @@ isolate() {
     export XDG_DATA_DIRS="$work/data" XDG_CONFIG_DIRS="$work/config"
     export TARNWICK_REGISTRY_DIR="$work/registry"
     export QT_QPA_PLATFORM=xcb
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset SESSION_MANAGER
 }
 
@@ -103,6 +105,24 @@ mapped_windows() {
         xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
     done
     return 0
+}
+
+# Right-clicks at a point of the window and waits until the pop-up menu is on screen.
+open_menu() {
+    local id=$1 x=$2 y=$3 modifier=${4:-} before
+    before=$(mapped_windows | wc -l)
+    xdotool mousemove --window "$id" "$x" "$y"
+    sleep 0.1
+    if [[ -n $modifier ]]; then
+        xdotool keydown "$modifier" click 3 keyup "$modifier"
+    else
+        xdotool click 3
+    fi
+    for _ in $(seq 100); do
+        (($(mapped_windows | wc -l) > before)) && { sleep 0.1; return 0; }
+        sleep 0.05
+    done
+    fail "no pop-up menu appeared"
 }
 
 click_in() {
