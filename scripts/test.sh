@@ -1,9 +1,46 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test, headless.
+# Installs what is missing, builds everything and runs every test, headless: first the
+# Linux build on the POSIX layer, then the Windows build under Wine on the real functions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+
+logs=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-test.XXXXXX")
+trap 'rm -rf "$logs"' EXIT
+
 cmake --preset debug >/dev/null
 cmake --build --preset debug
 export QT_QPA_PLATFORM=offscreen
-ctest --preset debug
+linux_status=0
+ctest --preset debug 2>&1 | tee "$logs/linux.log" || linux_status=$?
+
+windows_status=0
+bash scripts/test-windows.sh 2>&1 | tee "$logs/windows.log" || windows_status=$?
+
+# ctest closes with "N% tests passed, F tests failed out of T".
+counts() {
+    sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\)$/\1 \2/p' "$1" |
+        tail -n 1
+}
+passed_total=0
+failed_total=0
+report() {
+    local name=$1 status=$2 log=$3 failed total
+    read -r failed total <<<"$(counts "$log")" || true
+    if [[ -z ${total:-} ]]; then
+        printf '  %-34s did not finish (exit %s)\n' "$name" "$status"
+        failed_total=$((failed_total + 1))
+        return
+    fi
+    printf '  %-34s %s of %s passed\n' "$name" $((total - failed)) "$total"
+    passed_total=$((passed_total + total - failed))
+    failed_total=$((failed_total + failed))
+    if ((status != 0 && failed == 0)); then failed_total=$((failed_total + 1)); fi
+}
+
+echo
+echo "Summary"
+report "Linux, POSIX layer:" "$linux_status" "$logs/linux.log"
+report "Windows, real functions (Wine):" "$windows_status" "$logs/windows.log"
+echo "Tests: $passed_total passed, $failed_total failed"
+((linux_status == 0 && windows_status == 0))
