@@ -1,5 +1,7 @@
 #include "main_window/frmMainWindow.h"
 #include "platform/posix/GlibCaseMapping.h"
+#include "platform/posix/ModuleLocation.h"
+#include "platform/posix/ModuleSound.h"
 #include "platform/posix/PosixEnvironment.h"
 #include "platform/posix/PosixProfile.h"
 #include "platform/posix/PosixRegistry.h"
@@ -9,7 +11,6 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFormsHost.h"
 #include "platform/qt/QtGdi.h"
-#include "platform/qt/QtSound.h"
 #include "platform/qt/QtText.h"
 #include "resources/AppInformation.h"
 
@@ -26,20 +27,20 @@ int main(int argc, char** argv)
     tarnwick::rt::installCaseMapping(&caseMapping);
     tarnwick::rt::installCodePage(&codePage);
 
-    const tarnwick::forms::AppInfo app =
-        tarnwick::resources::appInformation(tarnwick::posix::programFolder());
+    const tarnwick::forms::AppInfo app
+        = tarnwick::resources::appInformation(tarnwick::posix::programFolder());
     QApplication::setApplicationName(tarnwick::qt::toQString(app.productName));
 
     tarnwick::posix::PosixShell shell;
-    tarnwick::qt::QtSound sound;
+    tarnwick::posix::ModuleSound sound(tarnwick::posix::moduleLocation("libtarnwick_sound.so"));
     tarnwick::qt::QtFormsHost forms;
     tarnwick::qt::QtGdi gdi(forms.images());
     tarnwick::posix::PosixRegistry registry;
     tarnwick::posix::PosixProfile profile;
     tarnwick::qt::QtDialogs dialogs;
     tarnwick::posix::PosixEnvironment environment;
-    tarnwick::Platform platform{shell,    sound,  gdi,     registry,    profile,
-                                forms,    dialogs, environment, app};
+    tarnwick::Platform platform { shell, sound, gdi, registry, profile, forms, dialogs, environment,
+        app };
 
     tarnwick::frmMainWindow mainWindow(platform);
     mainWindow.Show();

@@ -1,6 +1,6 @@
 #include "platform/posix/PosixShell.h"
 
-#include "platform/posix/DesktopOpener.h"
+#include "platform/posix/ModuleLocation.h"
 #include "platform/posix/ProgramLauncher.h"
 #include "platform/posix/ShellTarget.h"
 #include "platform/posix/WindowsCommandLine.h"
@@ -11,6 +11,16 @@
 #include <sys/stat.h>
 
 namespace tarnwick::posix {
+
+PosixShell::PosixShell()
+    : PosixShell(moduleLocation("libtarnwick_desktop.so"))
+{
+}
+
+PosixShell::PosixShell(std::string desktopModulePath)
+    : m_desktop(std::move(desktopModulePath))
+{
+}
 
 win::HINSTANCE PosixShell::ShellExecuteA(win::HWND /*owner*/, const char* operation,
     const char* file, const char* parameters, const char* directory, win::INT /*showCommand*/)
@@ -34,9 +44,9 @@ win::HINSTANCE PosixShell::ShellExecuteA(win::HWND /*owner*/, const char* operat
         return ProgramLauncher::start(target.location(), ShellTarget::toPosixPath(file),
             WindowsCommandLine::split(parameters ? parameters : ""), workingFolder);
     case ShellTargetKind::Document:
-        return DesktopOpener::openDocument(target.location(), workingFolder);
+        return m_desktop.openDocument(target.location(), workingFolder);
     case ShellTargetKind::Link:
-        return DesktopOpener::openLink(target.location(), workingFolder);
+        return m_desktop.openLink(target.location(), workingFolder);
     case ShellTargetKind::Failed:
         break;
     }

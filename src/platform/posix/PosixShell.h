@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/posix/DesktopModule.h"
 #include "platform/win/Shell.h"
 
 namespace tarnwick::posix {
@@ -10,11 +11,16 @@ namespace tarnwick::posix {
 /// counterpart in either and is accepted without effect.
 class PosixShell final : public win::Shell {
 public:
+    PosixShell();
+    explicit PosixShell(std::string desktopModulePath);
+
     win::HINSTANCE ShellExecuteA(win::HWND owner, const char* operation, const char* file,
         const char* parameters, const char* directory, win::INT showCommand) override;
 
 private:
     static bool isOpenVerb(const char* operation);
+
+    DesktopModule m_desktop;
 };
 
 } // namespace tarnwick::posix

@@ -4,3 +4,4 @@ tarnwick_add_test(WindowsCommandLineTest
 tarnwick_add_test(PosixShellTest
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/PosixShellTest.cpp
     LIBS platform_posix)
+add_dependencies(PosixShellTest tarnwick_desktop)
