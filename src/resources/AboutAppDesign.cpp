@@ -1,5 +1,7 @@
 #include "resources/AboutAppDesign.h"
 
+#include "resources/DesignBuilder.h"
+
 namespace tarnwick::resources {
 
 namespace {
@@ -7,25 +9,12 @@ namespace {
 using forms::ControlDesign;
 using forms::ControlKind;
 
-ControlDesign control(ControlKind kind, const char16_t* name, const char16_t* caption, int left,
-    int top, int width, int height)
-{
-    ControlDesign design;
-    design.kind = kind;
-    design.name = name;
-    design.caption = caption;
-    design.left = left;
-    design.top = top;
-    design.width = width;
-    design.height = height;
-    return design;
-}
-
 // A label the gradient shows through.
 ControlDesign label(
     const char16_t* name, const char16_t* caption, int left, int top, int width, int height)
 {
-    ControlDesign design = control(ControlKind::Label, name, caption, left, top, width, height);
+    ControlDesign design
+        = placedControl(ControlKind::Label, name, caption, left, top, width, height);
     design.transparent = true;
     return design;
 }
@@ -53,7 +42,7 @@ ControlDesign linkLabel(
 ControlDesign okButton()
 {
     ControlDesign button
-        = control(ControlKind::CommandButton, u"com_OK", u"&OK", 120, 1800, 615, 375);
+        = placedControl(ControlKind::CommandButton, u"com_OK", u"&OK", 120, 1800, 615, 375);
     button.tabIndex = 0;
     return button;
 }
@@ -88,7 +77,7 @@ forms::FormDesign build()
         label(u"lab_Website", u"Website:", 720, 1080, 930, 195),
         label(u"lab_By", u"By:", 720, 840, 930, 195),
         label(u"lab_Version", u"Version:", 720, 600, 930, 195),
-        control(ControlKind::Image, u"ico_Info", u"", 120, 360, 480, 480),
+        placedControl(ControlKind::Image, u"ico_Info", u"", 120, 360, 480, 480),
         fittingLabel(u"labAppTitle", u"Application title.", 720, 360, 1110, 195),
         fittingLabel(u"labProgInfo", u"Program information.", 120, 1560, 1440, 195),
         appName(),

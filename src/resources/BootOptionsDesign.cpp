@@ -1,5 +1,7 @@
 #include "resources/BootOptionsDesign.h"
 
+#include "resources/DesignBuilder.h"
+
 #include <cstdint>
 
 namespace tarnwick::resources {
@@ -11,14 +13,8 @@ using forms::ControlKind;
 
 ControlDesign topMessage()
 {
-    ControlDesign label;
-    label.kind = ControlKind::Label;
-    label.name = u"lab_TopMessage";
-    label.caption = u"Reboot this computer now?";
-    label.left = 720;
-    label.top = 120;
-    label.width = 2535;
-    label.height = 255;
+    ControlDesign label = placedControl(
+        ControlKind::Label, u"lab_TopMessage", u"Reboot this computer now?", 720, 120, 2535, 255);
     // Transparent, so the gradient shows behind the text.
     label.transparent = true;
     label.font = { u"MS Sans Serif", 8.25, true, false };
@@ -28,28 +24,16 @@ ControlDesign topMessage()
 ControlDesign pling()
 {
     // The picture comes from the program's icon when the dialog loads.
-    ControlDesign image;
-    image.kind = ControlKind::Image;
-    image.name = u"imgPling";
-    image.left = 120;
-    image.top = 120;
-    image.width = 480;
-    image.height = 480;
+    ControlDesign image = placedControl(ControlKind::Image, u"imgPling", u"", 120, 120, 480, 480);
     image.enabled = false;
     return image;
 }
 
 ControlDesign rebootType(std::int16_t index, const char16_t* caption, int top)
 {
-    ControlDesign option;
-    option.kind = ControlKind::OptionButton;
-    option.name = u"optRebootType";
+    ControlDesign option
+        = placedControl(ControlKind::OptionButton, u"optRebootType", caption, 720, top, 3855, 255);
     option.index = index;
-    option.caption = caption;
-    option.left = 720;
-    option.top = top;
-    option.width = 3855;
-    option.height = 255;
     option.tabIndex = index;
     return option;
 }
@@ -57,14 +41,8 @@ ControlDesign rebootType(std::int16_t index, const char16_t* caption, int top)
 ControlDesign okButton()
 {
     // Neither default nor cancel button: Enter and Esc reach it only through the key handlers.
-    ControlDesign button;
-    button.kind = ControlKind::CommandButton;
-    button.name = u"comOK";
-    button.caption = u"&OK";
-    button.left = 3480;
-    button.top = 1200;
-    button.width = 975;
-    button.height = 375;
+    ControlDesign button
+        = placedControl(ControlKind::CommandButton, u"comOK", u"&OK", 3480, 1200, 975, 375);
     button.tabIndex = 3;
     return button;
 }

@@ -1,5 +1,7 @@
 #include "resources/MainWindowDesign.h"
 
+#include "resources/DesignBuilder.h"
+
 #include "resources/ProgramIcon.h"
 #include "resources/VersionInfo.h"
 
@@ -15,14 +17,8 @@ using forms::MenuDesign;
 
 ControlDesign commandButton(const char16_t* name, const char16_t* caption, int top, int tabIndex)
 {
-    ControlDesign button;
-    button.kind = ControlKind::CommandButton;
-    button.name = name;
-    button.caption = caption;
-    button.left = 120;
-    button.top = top;
-    button.width = 1815;
-    button.height = 375;
+    ControlDesign button
+        = placedControl(ControlKind::CommandButton, name, caption, 120, top, 1815, 375);
     button.tabIndex = tabIndex;
     return button;
 }
