@@ -44,12 +44,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-bool folderExists(const std::string& path)
-{
-    struct stat info { };
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 } // namespace
 
 ShellTarget::ShellTarget(ShellTargetKind kind, std::string location, win::HINSTANCE failure)
@@ -113,29 +107,25 @@ ShellTarget ShellTarget::resolvePath(const std::string& path)
 {
     struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
-        return { ShellTargetKind::Failed, {}, missingPathFailure(path, errno) };
+        return { ShellTargetKind::Failed, {}, missingPathFailure(errno) };
     if (S_ISREG(info.st_mode) && ProgramLookup::isExecutableFile(path))
         return { ShellTargetKind::Program, path, 0 };
     return { ShellTargetKind::Document, path, 0 };
 }
 
-win::HINSTANCE ShellTarget::missingPathFailure(const std::string& path, int error)
+win::HINSTANCE ShellTarget::missingPathFailure(int error)
 {
     switch (error) {
     case EACCES:
     case EPERM:
         return win::SE_ERR_ACCESSDENIED;
-    case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
         return win::SE_ERR_PNF;
-    case ENOENT: {
-        // Windows tells a missing file from a missing folder on its way.
-        const std::size_t slash = path.find_last_of('/');
-        if (slash == std::string::npos || slash == 0)
-            return win::SE_ERR_FNF;
-        return folderExists(path.substr(0, slash)) ? win::SE_ERR_FNF : win::SE_ERR_PNF;
-    }
+    case ENOENT:
+    case ENOTDIR:
+        // The shell looks the target up before it starts anything, and a target it cannot
+        // find is "file not found" whether its folder is missing too or is no folder at all.
     default:
         return win::SE_ERR_FNF;
     }

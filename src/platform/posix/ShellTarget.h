@@ -38,7 +38,7 @@ private:
     static bool isLink(std::string_view text);
     static std::string normaliseLink(std::string_view link);
     static ShellTarget resolvePath(const std::string& path);
-    static win::HINSTANCE missingPathFailure(const std::string& path, int error);
+    static win::HINSTANCE missingPathFailure(int error);
 
     ShellTargetKind m_kind;
     std::string m_location;

@@ -219,8 +219,9 @@ TEST_F(PosixShellTest, AnswersTheShellFailureCodes)
         { "RECORDER", "", "open", win::SE_ERR_FNF },
         { "recorder.exe", "", "open", win::SE_ERR_FNF },
         { folder + "\\missing.txt", "", "open", win::SE_ERR_FNF },
-        { folder + "\\no-folder\\missing.txt", "", "open", win::SE_ERR_PNF },
-        { folder + "\\notes.txt\\inside", "", "open", win::SE_ERR_PNF },
+        // Windows looks the target up first: a missing folder on its way is a missing file.
+        { folder + "\\no-folder\\missing.txt", "", "open", win::SE_ERR_FNF },
+        { folder + "\\notes.txt\\inside", "", "open", win::SE_ERR_FNF },
         { "", "", "open", win::SE_ERR_FNF },
         { "recorder", folder + "\\no-folder", "open", win::SE_ERR_PNF },
         { "recorder", "", "print", win::SE_ERR_NOASSOC },
