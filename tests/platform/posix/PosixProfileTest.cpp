@@ -1,5 +1,5 @@
 #include "platform/posix/PosixProfile.h"
-#include "platform/posix/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/posix/PosixRegistry.h"
 #include "platform/posix/RegistryFolder.h"
-#include "platform/posix/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
