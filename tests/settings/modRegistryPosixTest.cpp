@@ -118,7 +118,7 @@ TEST_F(PosixSettings, HostileNamesGetAClearStatusAndLeaveTheStoreFileAsItWas)
         { "1 MB key path", megabyte, u"HelpFileName", 87, 87 },
         { "1 MB value name", u"SOFTWARE\\Tarnwick", megabyte, 87, 0 },
         { "backslash run", u"SOFTWARE\\\\\\Tarnwick", u"HelpFileName", 87, 87 },
-        { "leading backslash", u"\\SOFTWARE\\Tarnwick", u"HelpFileName", 87, 87 },
+        { "leading backslash", u"\\SOFTWARE\\Tarnwick", u"HelpFileName", 161, 161 },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(

@@ -330,6 +330,14 @@ TEST_F(Settings, HostileNamesGetAClearStatusAndChangeNothingElse)
                   kMachine, at(u"SOFTWARE\\Tarnwick"), withNull, u"S", Variant(u"d"), value),
         87);
     EXPECT_EQ(value, Variant(u"d"));
+    // A key path with a leading backslash is a bad path name, refused before anything is made.
+    EXPECT_EQ(m_store.RegValueWrite(
+                  kMachine, u"\\SOFTWARE\\Tarnwick", u"HelpFileName", u"S", Variant(u"bad")),
+        161);
+    EXPECT_EQ(m_store.RegValueDelete(kMachine, u"\\SOFTWARE\\Tarnwick", u"HelpFileName"), 161);
+    EXPECT_EQ(m_store.RegValueRead(
+                  kMachine, u"\\SOFTWARE\\Tarnwick", u"HelpFileName", u"S", Variant(u"d"), value),
+        161);
 
     // SQL, quotes and patterns are names like any other.
     for (const rt::Text name : { u"'; DROP TABLE vals; --", u"\" OR \"1\"=\"1", u"%", u"*" }) {

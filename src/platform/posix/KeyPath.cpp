@@ -18,6 +18,9 @@ win::LONG KeyPath::split(const char* subKey, std::vector<std::string>& levels)
         return win::ERROR_SUCCESS;
     }
     std::string_view rest(subKey);
+    if (!rest.empty() && rest.front() == '\\') {
+        return win::ERROR_BAD_PATHNAME;
+    }
     if (!rest.empty() && rest.back() == '\\') {
         rest.remove_suffix(1);
         if (rest.empty()) {

@@ -15,9 +15,9 @@ public:
     static constexpr std::size_t kMaxLevelLength = 255;
     static constexpr std::size_t kMaxDepth = 512;
 
-    // Null or empty names the parent key itself. One trailing backslash is allowed;
-    // an empty level elsewhere (a leading backslash, a run of them) or a limit
-    // exceeded answers 87 and leaves `levels` empty.
+    // Null or empty names the parent key itself. One trailing backslash is allowed. A
+    // leading backslash answers 161, as Windows does; an empty level elsewhere (a run of
+    // backslashes) or a limit exceeded answers 87. A refused path leaves `levels` empty.
     static win::LONG split(const char* subKey, std::vector<std::string>& levels);
 
     // Characters of a name in UTF-8 (bytes that do not continue a sequence), the

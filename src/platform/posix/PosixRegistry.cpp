@@ -109,9 +109,12 @@ win::LONG PosixRegistry::RegOpenKeyExA(
     if (const win::LONG resolved = resolve(parent, base); resolved != win::ERROR_SUCCESS) {
         return resolved;
     }
-    std::vector<std::string> levels;
-    if ((options & ~kOptionOpenLink) != 0 || KeyPath::split(subKey, levels) != win::ERROR_SUCCESS) {
+    if ((options & ~kOptionOpenLink) != 0) {
         return win::ERROR_INVALID_PARAMETER;
+    }
+    std::vector<std::string> levels;
+    if (const win::LONG split = KeyPath::split(subKey, levels); split != win::ERROR_SUCCESS) {
+        return split;
     }
     RegistryDatabase& store = database(base.store);
     OpenKey opened { base.store, 0, 0 };
@@ -143,10 +146,12 @@ win::LONG PosixRegistry::RegCreateKeyExA(win::HKEY parent, const char* subKey, w
         return resolved;
     }
     // Volatile keys would need a store that forgets at shutdown; only lasting keys are made.
-    std::vector<std::string> levels;
-    if (reserved != 0 || options != win::REG_OPTION_NON_VOLATILE
-        || KeyPath::split(subKey, levels) != win::ERROR_SUCCESS) {
+    if (reserved != 0 || options != win::REG_OPTION_NON_VOLATILE) {
         return win::ERROR_INVALID_PARAMETER;
+    }
+    std::vector<std::string> levels;
+    if (const win::LONG split = KeyPath::split(subKey, levels); split != win::ERROR_SUCCESS) {
+        return split;
     }
     RegistryDatabase& store = database(base.store);
     OpenKey opened { base.store, 0, 0 };

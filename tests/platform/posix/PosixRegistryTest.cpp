@@ -230,10 +230,8 @@ TEST_F(Registry, RefusesBadArgumentsWithoutTouchingTheStore)
         { "volatile", [&] { return createAt("a", 1); } },
         { "open options",
             [&] { return m_registry->RegOpenKeyExA(win::HKEY_LOCAL_MACHINE, "a", 4, 1, &key); } },
-        { "leading backslash", [&] { return createAt("\\a"); } },
         { "backslash run", [&] { return createAt("a\\\\b"); } },
         { "two trailing", [&] { return createAt("a\\\\"); } },
-        { "only backslash", [&] { return createAt("\\"); } },
         { "long level", [&] { return createAt(longLevel.c_str()); } },
         { "too deep", [&] { return createAt(deepPath.c_str()); } },
         { "reserved query",
@@ -265,6 +263,9 @@ TEST_F(Registry, RefusesBadArgumentsWithoutTouchingTheStore)
     for (const auto& [what, call] : calls) {
         EXPECT_EQ(call(), win::ERROR_INVALID_PARAMETER) << what;
     }
+    // A leading backslash is a bad path name to Windows, not a bad argument.
+    EXPECT_EQ(createAt("\\a"), win::ERROR_BAD_PATHNAME);
+    EXPECT_EQ(createAt("\\"), win::ERROR_BAD_PATHNAME);
     EXPECT_FALSE(std::filesystem::exists(machineFile()));
     // A level of exactly 255 characters and a path 512 levels deep are still fine.
     EXPECT_EQ(createAt(std::string(255, 'k').c_str()), 0);
