@@ -96,8 +96,9 @@ TEST_F(Registry, QueryAnswers234WithTheNeededSizeWhenTheBufferIsShort)
             c.withData ? reinterpret_cast<win::BYTE*>(buffer.data()) : nullptr, &size);
         EXPECT_EQ(answer, c.answer) << c.name << " size " << c.size;
         EXPECT_EQ(size, c.sizeAfter) << c.name << " size " << c.size;
-        if (c.answer == 0 && c.withData && std::string(c.name) == "abc")
+        if (c.answer == 0 && c.withData && std::string(c.name) == "abc") {
             EXPECT_EQ(buffer.substr(0, 4), "abc\0"s);
+        }
     }
     EXPECT_EQ(m_registry.RegCloseKey(key), 0);
 }
