@@ -211,8 +211,9 @@ win::DWORD PosixProfile::GetPrivateProfileStringA(const char* section, const cha
     if (content) {
         setLastError(win::ERROR_FILE_NOT_FOUND);
     }
+    // Only spaces are dropped from the default's end; a tab there is part of it.
     std::string fallback = defaultText != nullptr ? defaultText : "";
-    fallback.erase(fallback.find_last_not_of(" \t") + 1);
+    fallback.erase(fallback.find_last_not_of(' ') + 1);
     return copyText(fallback, buffer, size);
 }
 

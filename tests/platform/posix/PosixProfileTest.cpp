@@ -68,111 +68,45 @@ protected:
     posix::PosixProfile m_profile;
 };
 
-TEST_F(Profile, ReadsValuesTheWayWindowsDoes)
+// The reads every backend answers alike are in the shared table (win/ProfileTest.cpp); these
+// are where Wine is no guide to Windows, or the POSIX layer goes further.
+
+TEST_F(Profile, TakesALineStartingWithASemicolonForAComment)
 {
-    struct Case {
-        const char* section;
-        const char* key;
-        const char* fallback;
-        std::string expected;
-    };
-    const std::vector<Case> cases {
-        { "Main", "Name", "d", "Value" }, // the first of two equal keys
-        { "MAIN", "nAmE", "d", "Value" },
-        { "  Main ", " Name\t", "d", "Value" },
-        { "Main", "Spaced Key", "d", "spaced value" },
-        { "Main", "Quoted", "d", "in quotes" },
-        { "Main", "Single", "d", "single" },
-        { "Main", "Mismatched", "d", "\"abc'" },
-        { "Main", "Empty", "d", "" },
-        { "Main", "Commented", "d", "d" },
-        { "Main", ";Commented", "d", "d" },
-        { "Main", "NoEquals", "d", "d" },
-        { "Main", "Missing", "fallback  \t ", "fallback" },
-        { "Main", "Missing", "  lead", "  lead" },
-        { "Main", "Missing", nullptr, "" },
-        { "Missing", "Name", "d", "d" },
-        { "Other Section", "Name", "d", "other" },
-        { "other section", "TABBED", "d", "tabbed" },
-        { "Other Section", "Last", "d", "no line break" },
-        { "Other Section", "Quoted", "d", "d" },
-    };
-    for (const Case& c : cases) {
-        const Got got = get(c.section, c.key, c.fallback);
-        EXPECT_EQ(got.text, c.expected) << c.section << "/" << c.key;
-        EXPECT_EQ(got.count, c.expected.size()) << c.section << "/" << c.key;
-    }
-    EXPECT_EQ(get("Main", "Name", "d", 256, m_folder.file("missing.ini")).text, "d");
+    // Wine finds ";Commented" as a key when asked for it by that name; here the line is a
+    // comment to a lookup as it is to the listing of keys on either backend.
+    EXPECT_EQ(get("Main", ";Commented", "d").text, "d");
+}
+
+TEST_F(Profile, MissingKeySetsFileNotFound)
+{
+    // Windows sets 2 when the file holds no such key; Wine leaves the last error as it was.
+    EXPECT_EQ(put("Main", "Na=me", "x"), 0);
+    EXPECT_EQ(get("Main", "Missing", "d").text, "d");
     EXPECT_EQ(m_profile.GetLastError(), 0u + win::ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(get("Main", "Name", "d").text, "Value");
+    EXPECT_EQ(m_profile.GetLastError(), 0u + win::ERROR_SUCCESS);
 }
 
-TEST_F(Profile, CutsATextToTheBufferAndCountsWhatItCopied)
+TEST_F(Profile, AQuotedValueThatFitsExactlyIsWhole)
 {
-    struct Case {
-        win::DWORD size;
-        win::DWORD count;
-        std::string buffer; // as left, up to the first '#'
-    };
-    const std::vector<Case> cases {
-        { 1, 0, "\0"s },
-        { 4, 3, "Val\0"s },
-        { 5, 4, "Valu\0"s },
-        { 6, 5, "Value\0"s },
-        { 50, 5, "Value\0"s },
-    };
-    for (const Case& c : cases) {
-        std::string buffer(64, '#');
-        EXPECT_EQ(m_profile.GetPrivateProfileStringA(
-                      "Main", "Name", "", buffer.data(), c.size, m_file.c_str()),
-            c.count);
-        EXPECT_EQ(buffer.substr(0, buffer.find('#')), c.buffer) << c.size;
-    }
-    // The default is cut by the same rule; a size of 0 touches nothing.
-    EXPECT_EQ(get("Main", "Missing", "defaulted", 4).text, "def");
-    std::string untouched(8, '#');
+    // The buffer holds the unquoted text and its null, so nothing is cut. Wine cuts one
+    // character off a quoted value that fits exactly.
+    std::string buffer(16, '#');
     EXPECT_EQ(
-        m_profile.GetPrivateProfileStringA("Main", "Name", "", untouched.data(), 0, m_file.c_str()),
-        0u);
-    EXPECT_EQ(untouched, std::string(8, '#'));
+        m_profile.GetPrivateProfileStringA("Main", "Quoted", "", buffer.data(), 10, m_file.c_str()),
+        9u);
+    EXPECT_EQ(buffer.substr(0, 11), "in quotes\0#"s);
 }
 
-TEST_F(Profile, ListsSectionsAndKeysWhenTheirNameIsNull)
+TEST_F(Profile, ACutListEndsInTwoNulls)
 {
-    std::string buffer(256, '#');
-    win::DWORD count = m_profile.GetPrivateProfileStringA(
-        nullptr, nullptr, "", buffer.data(), 256, m_file.c_str());
-    EXPECT_EQ(buffer.substr(0, count + 1), "Main\0Other Section\0\0"s);
-    count = m_profile.GetPrivateProfileStringA(
-        "Other Section", nullptr, "", buffer.data(), 256, m_file.c_str());
-    EXPECT_EQ(buffer.substr(0, count + 1), "Name\0Tabbed\0Last\0\0"s);
-    count = m_profile.GetPrivateProfileStringA(
-        "Other Section", nullptr, "", buffer.data(), 8, m_file.c_str());
-    EXPECT_EQ(count, 6u);
-    EXPECT_EQ(buffer.substr(0, 8), "Name\0T\0\0"s);
-}
-
-TEST_F(Profile, ReadsNumbers)
-{
-    struct Case {
-        const char* key;
-        win::INT fallback;
-        win::UINT expected;
-    };
-    const std::vector<Case> cases {
-        { "Number", 5, 42 },
-        { "Negative", 5, static_cast<win::UINT>(-7) },
-        { "Trailing", 5, 12 },
-        { "Hex", 5, 31 },
-        { "Word", 5, 0 },
-        { "Empty", 5, 5 },
-        { "Missing", 5, 5 },
-        { "Missing", -1, static_cast<win::UINT>(-1) },
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(
-            m_profile.GetPrivateProfileIntA("main", c.key, c.fallback, m_file.c_str()), c.expected)
-            << c.key;
-    }
+    // Wine closes a cut list with one null and leaves the buffer's last byte as it was.
+    std::string buffer(16, '#');
+    EXPECT_EQ(m_profile.GetPrivateProfileStringA(
+                  "Other Section", nullptr, "", buffer.data(), 8, m_file.c_str()),
+        6u);
+    EXPECT_EQ(buffer.substr(0, 9), "Name\0T\0\0#"s);
 }
 
 TEST_F(Profile, WriteChangesOnlyItsOwnLine)
@@ -239,21 +173,13 @@ TEST_F(Profile, WriteReplacesTheFileWholeAndKeepsItsPermissions)
     EXPECT_EQ(left, (std::vector<std::string> { "link.ini", "settings.ini" }));
 }
 
-TEST_F(Profile, WriteCreatesAMissingFileInAnExistingFolder)
-{
-    const std::string fresh = m_folder.file("fresh.ini");
-    EXPECT_EQ(put("Section", "Key", "value", fresh), 1);
-    EXPECT_EQ(TempFolder::read(fresh), "[Section]\r\nKey=value\r\n");
-    EXPECT_EQ(put("Section", "Key", nullptr, m_folder.file("never.ini")), 1);
-    EXPECT_FALSE(std::filesystem::exists(m_folder.file("never.ini")));
-}
-
+// A missing folder and a folder in the file's place are in the shared table. A read-only
+// file is here: Wine, run as root, writes it anyway.
 TEST_F(Profile, FailedWritesSayWhyAndChangeNothing)
 {
     const std::string readOnly = m_folder.file("readonly.ini");
     TempFolder::write(readOnly, kSample);
     ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
-    std::filesystem::create_directory(m_folder.file("folder.ini"));
 
     struct Case {
         const char* what;
@@ -266,9 +192,6 @@ TEST_F(Profile, FailedWritesSayWhyAndChangeNothing)
     const std::vector<Case> cases {
         { "read-only file", readOnly, "Main", "Name", "x", win::ERROR_ACCESS_DENIED },
         { "read-only file, removal", readOnly, "Main", nullptr, nullptr, win::ERROR_ACCESS_DENIED },
-        { "missing folder", m_folder.file("nowhere/a.ini"), "Main", "Name", "x",
-            win::ERROR_PATH_NOT_FOUND },
-        { "a folder", m_folder.file("folder.ini"), "Main", "Name", "x", win::ERROR_ACCESS_DENIED },
         { "line break in a value", m_file, "Main", "Name", "x\r\n[Evil]",
             win::ERROR_INVALID_PARAMETER },
         { "bracket in a section", m_file, "Ma]in", "Name", "x", win::ERROR_INVALID_PARAMETER },
@@ -285,7 +208,6 @@ TEST_F(Profile, FailedWritesSayWhyAndChangeNothing)
     }
     EXPECT_EQ(TempFolder::read(readOnly), kSample);
     EXPECT_EQ(content(), kSample);
-    EXPECT_FALSE(std::filesystem::exists(m_folder.file("nowhere")));
 }
 
 TEST_F(Profile, LastErrorBelongsToTheCallingThread)
