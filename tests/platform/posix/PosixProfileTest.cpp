@@ -1,4 +1,5 @@
 #include "platform/posix/PosixProfile.h"
+#include "support/ProfileFixture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -39,33 +40,16 @@ const std::string kSample = "; settings written by hand\r\n"
                             "\tTabbed\t=\ttabbed\t\n"
                             "Last=no line break";
 
-class Profile : public ::testing::Test {
+class Profile : public ProfileFixture {
 protected:
+    Profile()
+        : ProfileFixture(std::make_unique<posix::PosixProfile>())
+    {
+    }
+
     void SetUp() override { TempFolder::write(m_file, kSample); }
 
-    struct Got {
-        win::DWORD count;
-        std::string text;
-    };
-    Got get(const char* section, const char* key, const char* fallback, win::DWORD size = 256,
-        const std::string& file = {})
-    {
-        std::string buffer(size + 4, '#');
-        const win::DWORD count = m_profile.GetPrivateProfileStringA(
-            section, key, fallback, buffer.data(), size, (file.empty() ? m_file : file).c_str());
-        return { count, buffer.substr(0, count) };
-    }
-    win::BOOL put(
-        const char* section, const char* key, const char* text, const std::string& file = {})
-    {
-        return m_profile.WritePrivateProfileStringA(
-            section, key, text, (file.empty() ? m_file : file).c_str());
-    }
     std::string content() const { return TempFolder::read(m_file); }
-
-    TempFolder m_folder;
-    std::string m_file = m_folder.file("settings.ini");
-    posix::PosixProfile m_profile;
 };
 
 // The reads every backend answers alike are in the shared table (win/ProfileTest.cpp); these
@@ -83,9 +67,9 @@ TEST_F(Profile, MissingKeySetsFileNotFound)
     // Windows sets 2 when the file holds no such key; Wine leaves the last error as it was.
     EXPECT_EQ(put("Main", "Na=me", "x"), 0);
     EXPECT_EQ(get("Main", "Missing", "d").text, "d");
-    EXPECT_EQ(m_profile.GetLastError(), 0u + win::ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(m_profile->GetLastError(), 0u + win::ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(get("Main", "Name", "d").text, "Value");
-    EXPECT_EQ(m_profile.GetLastError(), 0u + win::ERROR_SUCCESS);
+    EXPECT_EQ(m_profile->GetLastError(), 0u + win::ERROR_SUCCESS);
 }
 
 TEST_F(Profile, AQuotedValueThatFitsExactlyIsWhole)
@@ -93,8 +77,8 @@ TEST_F(Profile, AQuotedValueThatFitsExactlyIsWhole)
     // The buffer holds the unquoted text and its null, so nothing is cut. Wine cuts one
     // character off a quoted value that fits exactly.
     std::string buffer(16, '#');
-    EXPECT_EQ(
-        m_profile.GetPrivateProfileStringA("Main", "Quoted", "", buffer.data(), 10, m_file.c_str()),
+    EXPECT_EQ(m_profile->GetPrivateProfileStringA(
+                  "Main", "Quoted", "", buffer.data(), 10, m_file.c_str()),
         9u);
     EXPECT_EQ(buffer.substr(0, 11), "in quotes\0#"s);
 }
@@ -103,7 +87,7 @@ TEST_F(Profile, ACutListEndsInTwoNulls)
 {
     // Wine closes a cut list with one null and leaves the buffer's last byte as it was.
     std::string buffer(16, '#');
-    EXPECT_EQ(m_profile.GetPrivateProfileStringA(
+    EXPECT_EQ(m_profile->GetPrivateProfileStringA(
                   "Other Section", nullptr, "", buffer.data(), 8, m_file.c_str()),
         6u);
     EXPECT_EQ(buffer.substr(0, 9), "Name\0T\0\0#"s);
@@ -204,7 +188,7 @@ TEST_F(Profile, FailedWritesSayWhyAndChangeNothing)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(put(c.section, c.key, c.text, c.file), 0) << c.what;
-        EXPECT_EQ(m_profile.GetLastError(), c.error) << c.what;
+        EXPECT_EQ(m_profile->GetLastError(), c.error) << c.what;
     }
     EXPECT_EQ(TempFolder::read(readOnly), kSample);
     EXPECT_EQ(content(), kSample);
@@ -215,7 +199,7 @@ TEST_F(Profile, LastErrorBelongsToTheCallingThread)
     EXPECT_EQ(put("Main", "Na=me", "x"), 0);
     std::thread other([this] { EXPECT_EQ(put("Main", "Name", "fine"), 1); });
     other.join();
-    EXPECT_EQ(m_profile.GetLastError(), 0u + win::ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(m_profile->GetLastError(), 0u + win::ERROR_INVALID_PARAMETER);
 }
 
 } // namespace

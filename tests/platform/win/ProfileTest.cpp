@@ -1,4 +1,5 @@
 #include "support/Backends.h"
+#include "support/ProfileFixture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -44,32 +45,14 @@ const std::string kSample = "; settings written by hand\r\n"
                             "\tTabbed\t=\ttabbed\t\n"
                             "Last=no line break";
 
-class Profile : public ::testing::Test {
+class Profile : public ProfileFixture {
 protected:
+    Profile()
+        : ProfileFixture(makeProfile())
+    {
+    }
+
     void SetUp() override { TempFolder::write(m_file, kSample); }
-
-    struct Got {
-        win::DWORD count;
-        std::string text;
-    };
-    Got get(const char* section, const char* key, const char* fallback, win::DWORD size = 256,
-        const std::string& file = {})
-    {
-        std::string buffer(size + 4, '#');
-        const win::DWORD count = m_profile->GetPrivateProfileStringA(
-            section, key, fallback, buffer.data(), size, (file.empty() ? m_file : file).c_str());
-        return { count, buffer.substr(0, count) };
-    }
-    win::BOOL put(
-        const char* section, const char* key, const char* text, const std::string& file = {})
-    {
-        return m_profile->WritePrivateProfileStringA(
-            section, key, text, (file.empty() ? m_file : file).c_str());
-    }
-
-    TempFolder m_folder;
-    std::string m_file = m_folder.file("settings.ini");
-    std::unique_ptr<win::Profile> m_profile = makeProfile();
 };
 
 TEST_F(Profile, ReadsValuesTheWayWindowsDoes)
