@@ -12,14 +12,30 @@ namespace {
 
 using UnitTable = std::array<char16_t, 0x10000>;
 
+// GLib maps letters only; Unicode also pairs the Roman numerals and the circled letters,
+// which are numbers and symbols.
+char16_t pairedSymbol(char16_t unit)
+{
+    if (unit >= 0x2160 && unit <= 0x216F) {
+        return static_cast<char16_t>(unit + 0x10);
+    }
+    if (unit >= 0x24B6 && unit <= 0x24CF) {
+        return static_cast<char16_t>(unit + 0x1A);
+    }
+    return unit;
+}
+
 char16_t foldUnit(char16_t unit)
 {
     if (unit >= 0xD800 && unit <= 0xDFFF) {
         return unit;
     }
-    const gunichar upper = g_unichar_toupper(unit);
-    const bool roundTrip = upper != unit && upper <= 0xFFFF && g_unichar_tolower(upper) == unit;
-    return roundTrip ? static_cast<char16_t>(upper) : unit;
+    if (const char16_t symbol = pairedSymbol(unit); symbol != unit) {
+        return symbol;
+    }
+    const gunichar lower = g_unichar_tolower(unit);
+    const bool bothWays = lower != unit && lower <= 0xFFFF && g_unichar_toupper(lower) == unit;
+    return bothWays ? static_cast<char16_t>(lower) : unit;
 }
 
 // Built once: names are folded on every call, and GLib's lookups cost more than an index.
@@ -35,7 +51,10 @@ const UnitTable& unitTable()
     return table;
 }
 
-char foldAscii(char byte) { return (byte >= 'a' && byte <= 'z') ? static_cast<char>(byte - 0x20) : byte; }
+char foldAscii(char byte)
+{
+    return (byte >= 'A' && byte <= 'Z') ? static_cast<char>(byte + 0x20) : byte;
+}
 
 } // namespace
 
@@ -63,7 +82,7 @@ std::string NameFolding::fold(std::string_view name)
 
 const std::string& NameFolding::version()
 {
-    static const std::string name = "bmp-simple-upper/glib-" + std::to_string(glib_major_version)
+    static const std::string name = "bmp-simple-lower/glib-" + std::to_string(glib_major_version)
         + "." + std::to_string(glib_minor_version);
     return name;
 }

@@ -7,7 +7,7 @@ namespace tarnwick::posix {
 
 /// Folds registry and INI names so that names differing only in letter case compare
 /// equal, the way Windows compares them: each UTF-16 unit is replaced by its simple
-/// upper case, but only where that mapping runs both ways (so 'ı', 'ſ', 'ς' and the
+/// lower case, but only where that mapping runs both ways (so 'ı', 'ſ', 'ς' and the
 /// Kelvin sign keep their own identity), and characters beyond the Basic Multilingual
 /// Plane never fold, since Windows compares one unit at a time.
 class NameFolding {
