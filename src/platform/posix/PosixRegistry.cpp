@@ -244,7 +244,7 @@ win::LONG PosixRegistry::callQueryValueExA(win::HKEY key, const char* valueName,
         return checked;
     }
     win::DWORD storedType = win::REG_NONE;
-    std::string stored;
+    std::string& stored = m_valueBuffer;
     if (const win::LONG found = database(open.store).queryValue(open.key, name, storedType, stored);
         found != win::ERROR_SUCCESS) {
         return found;

@@ -51,6 +51,7 @@ private:
     RegistryDatabase m_machine;
     RegistryDatabase m_user;
     KeyHandleTable m_handles;
+    std::string m_valueBuffer; // kept between queries, so a read costs no allocation
 };
 
 } // namespace tarnwick::posix

@@ -542,7 +542,7 @@ win::LONG RegistryDatabase::queryValue(
         return answerFor(result);
     }
     type = static_cast<win::DWORD>(select.columnInt64(0));
-    data = select.columnBlob(1);
+    select.columnBlob(1, data);
     return win::ERROR_SUCCESS;
 }
 

@@ -65,12 +65,20 @@ std::int64_t SqliteStatement::columnInt64(int column) const
 
 std::string SqliteStatement::columnBlob(int column) const
 {
+    std::string bytes;
+    columnBlob(column, bytes);
+    return bytes;
+}
+
+void SqliteStatement::columnBlob(int column, std::string& into) const
+{
     const void* data = sqlite3_column_blob(m_statement, column);
     const int size = sqlite3_column_bytes(m_statement, column);
     if (data == nullptr || size <= 0) {
-        return {};
+        into.clear();
+        return;
     }
-    return std::string(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    into.assign(static_cast<const char*>(data), static_cast<std::size_t>(size));
 }
 
 } // namespace tarnwick::posix

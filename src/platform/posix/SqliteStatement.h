@@ -42,6 +42,7 @@ public:
 
     std::int64_t columnInt64(int column) const;
     std::string columnBlob(int column) const;
+    void columnBlob(int column, std::string& into) const; // reuses what `into` holds
 
 private:
     sqlite3_stmt* m_statement = nullptr;
