@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tarnwick::testing {
@@ -195,23 +197,32 @@ TEST_F(Registry, StoreFolderFollowsTheEnvironment)
         { nullptr, nullptr, "/home/u", "/home/u/.local/share/tarnwick" },
         { nullptr, "relative", "/home/u", "/home/u/.local/share/tarnwick" },
     };
-    const auto saved = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-    };
-    const auto savedHome = saved("HOME");
-    const auto savedDataHome = saved("XDG_DATA_HOME");
     const auto put = [](const char* name, const char* value) {
         value != nullptr ? setenv(name, value, 1) : unsetenv(name);
     };
+    // GLib reads the user's folders once per process, so each case runs in a process of its own.
     for (const Case& c : cases) {
-        put(posix::RegistryFolder::kVariable, c.folder);
-        put("XDG_DATA_HOME", c.dataHome);
-        put("HOME", c.home);
-        EXPECT_EQ(posix::RegistryFolder::fromEnvironment(), c.expected);
+        int answer[2];
+        ASSERT_EQ(pipe(answer), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            put(posix::RegistryFolder::kVariable, c.folder);
+            put("XDG_DATA_HOME", c.dataHome);
+            put("HOME", c.home);
+            const std::string folder = posix::RegistryFolder::fromEnvironment();
+            [[maybe_unused]] const ssize_t told = write(answer[1], folder.data(), folder.size());
+            _exit(0);
+        }
+        close(answer[1]);
+        std::string folder;
+        char chunk[256];
+        for (ssize_t got = 0; (got = read(answer[0], chunk, sizeof chunk)) > 0;)
+            folder.append(chunk, static_cast<std::size_t>(got));
+        close(answer[0]);
+        waitpid(child, nullptr, 0);
+        EXPECT_EQ(folder, c.expected);
     }
-    put("HOME", savedHome ? savedHome->c_str() : nullptr);
-    put("XDG_DATA_HOME", savedDataHome ? savedDataHome->c_str() : nullptr);
 }
 
 TEST_F(Registry, HostileNamesGetAClearAnswerAndChangeNothingElse)
