@@ -68,20 +68,22 @@ int main(int argc, char** argv)
     check(sqlite3_open_v2((folder + "/machine.sqlite").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr)
             == SQLITE_OK,
         "opening the store bare");
-    sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr, nullptr,
-        nullptr);
+    sqlite3_exec(
+        db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     sqlite3_busy_timeout(db, 2000);
     sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT type, data FROM vals WHERE key = ?1 AND fold = ?2", -1, &select,
-        nullptr);
+    sqlite3_prepare_v2(
+        db, "SELECT type, data FROM vals WHERE key = ?1 AND fold = ?2", -1, &select, nullptr);
     sqlite3_stmt* keyRow = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id FROM keys WHERE parent = 3 AND fold = CAST('software' AS BLOB)", -1,
-        &keyRow, nullptr);
+    sqlite3_prepare_v2(db,
+        "SELECT id FROM keys WHERE parent = 3 AND fold = CAST('software' AS BLOB)", -1, &keyRow,
+        nullptr);
     check(sqlite3_step(keyRow) == SQLITE_ROW, "finding the key bare");
     const std::int64_t row = sqlite3_column_int64(keyRow, 0);
     sqlite3_finalize(keyRow);
-    sqlite3_prepare_v2(db, "SELECT id FROM keys WHERE parent = ?1 AND fold = CAST('tarnwick' AS BLOB)", -1,
-        &keyRow, nullptr);
+    sqlite3_prepare_v2(db,
+        "SELECT id FROM keys WHERE parent = ?1 AND fold = CAST('tarnwick' AS BLOB)", -1, &keyRow,
+        nullptr);
     sqlite3_bind_int64(keyRow, 1, row);
     check(sqlite3_step(keyRow) == SQLITE_ROW, "finding the key bare");
     const std::int64_t keyId = sqlite3_column_int64(keyRow, 0);
@@ -114,8 +116,8 @@ int main(int argc, char** argv)
     const auto bareWrite = [&] {
         ++counter;
         sqlite3_bind_int64(upsert, 1, keyId);
-        sqlite3_bind_blob(upsert, 2, counterName.data(), static_cast<int>(counterName.size()),
-            SQLITE_STATIC);
+        sqlite3_bind_blob(
+            upsert, 2, counterName.data(), static_cast<int>(counterName.size()), SQLITE_STATIC);
         sqlite3_bind_blob(upsert, 3, &counter, sizeof counter, SQLITE_STATIC);
         sqlite3_step(upsert);
         sqlite3_reset(upsert);

@@ -338,7 +338,8 @@ std::int32_t modRegistry::RegValueWrite(rt::TextView location, rt::TextView keyP
     rt::TextView valueName, rt::TextView typeLetter, const rt::Variant& value)
 {
     return guarded(
-        location, keyPath, valueName, [] {}, [&](std::uint32_t root, Progress& progress) {
+        location, keyPath, valueName, [] {},
+        [&](std::uint32_t root, Progress& progress) {
             const rt::Text letter = rt::upper(typeLetter);
             if (root == kIniFile) {
                 return writeIni(letter, location, keyPath, valueName, value, progress);
@@ -404,7 +405,8 @@ std::int32_t modRegistry::RegValueDelete(
     rt::TextView location, rt::TextView keyPath, rt::TextView valueName)
 {
     return guarded(
-        location, keyPath, valueName, [] {}, [&](std::uint32_t root, Progress& progress) {
+        location, keyPath, valueName, [] {},
+        [&](std::uint32_t root, Progress& progress) {
             const std::string section = rt::toAnsi(keyPath);
             const std::string name = rt::toAnsi(valueName);
             if (root != kIniFile) {

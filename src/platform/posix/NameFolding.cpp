@@ -60,8 +60,8 @@ char foldAscii(char byte)
 
 std::string NameFolding::fold(std::string_view name)
 {
-    const bool ascii = std::all_of(
-        name.begin(), name.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    const bool ascii = std::all_of(name.begin(), name.end(),
+        [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
     std::string folded(name);
     if (ascii) {
         std::transform(folded.begin(), folded.end(), folded.begin(), foldAscii);

@@ -58,8 +58,7 @@ win::LONG checkName(std::string_view name)
 
 // Nothing but an answer crosses the seam: a name or value too large for memory is a
 // call that failed, as it is on Windows.
-template <class Call>
-win::LONG withoutThrowing(Call&& call) noexcept
+template <class Call> win::LONG withoutThrowing(Call&& call) noexcept
 {
     try {
         return call();

@@ -142,8 +142,8 @@ int RegistryDatabase::waitWhileBusy(void* database, int attempt)
         return 0;
     }
     const auto nap = std::chrono::milliseconds(attempt < 20 ? 1 : 5);
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
-        nap, self.m_deadline - now));
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(nap, self.m_deadline - now));
     return 1;
 }
 

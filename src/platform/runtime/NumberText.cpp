@@ -125,7 +125,8 @@ Decimal decimalFrom(ScientificDigits number)
         number.exponent = 0;
     }
     const std::int64_t scale = -number.exponent;
-    std::size_t drop = static_cast<std::size_t>(std::max<std::int64_t>(0, scale - kMaxDecimalScale));
+    std::size_t drop
+        = static_cast<std::size_t>(std::max<std::int64_t>(0, scale - kMaxDecimalScale));
     if (digits.size() > drop + kMaxMantissaDigits)
         drop = digits.size() - kMaxMantissaDigits;
     for (; drop <= static_cast<std::size_t>(scale); ++drop) {

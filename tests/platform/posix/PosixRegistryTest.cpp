@@ -149,7 +149,8 @@ TEST_F(Registry, ReadOnlyStoreAnswers5ToWritesAndChangesNothing)
     ASSERT_EQ(chmod(machineFile().c_str(), 0444), 0);
     const std::string before = TempFolder::read(machineFile());
     // A handle opened while the file was writable loses its writes with the permission.
-    EXPECT_EQ(m_calls->set(made, "HelpFileName", win::REG_SZ, "changed\0"s), win::ERROR_ACCESS_DENIED);
+    EXPECT_EQ(
+        m_calls->set(made, "HelpFileName", win::REG_SZ, "changed\0"s), win::ERROR_ACCESS_DENIED);
     reopen();
 
     win::HKEY key = 0;
@@ -162,7 +163,8 @@ TEST_F(Registry, ReadOnlyStoreAnswers5ToWritesAndChangesNothing)
     EXPECT_EQ(m_registry->RegOpenKeyExA(
                   win::HKEY_LOCAL_MACHINE, "Software\\Tarnwick", 0, win::KEY_SET_VALUE, &key),
         win::ERROR_ACCESS_DENIED);
-    EXPECT_EQ(m_calls->set(win::HKEY_LOCAL_MACHINE, "v", win::REG_SZ, "x\0"s), win::ERROR_ACCESS_DENIED);
+    EXPECT_EQ(
+        m_calls->set(win::HKEY_LOCAL_MACHINE, "v", win::REG_SZ, "x\0"s), win::ERROR_ACCESS_DENIED);
     EXPECT_EQ(m_registry->RegDeleteValueA(win::HKEY_LOCAL_MACHINE, "v"), win::ERROR_ACCESS_DENIED);
     EXPECT_EQ(queryAt("Software\\Tarnwick", "HelpFileName").bytes, "/help.doc\0"s);
     EXPECT_EQ(TempFolder::read(machineFile()), before);
@@ -236,7 +238,8 @@ TEST_F(Registry, HostileNamesGetAClearAnswerAndChangeNothingElse)
     EXPECT_EQ(m_registry->RegCreateKeyExA(
                   key, megabyte.c_str(), 0, nullptr, 0, 6, nullptr, &refused, nullptr),
         win::ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(m_calls->set(key, megabyte.c_str(), win::REG_SZ, "x\0"s), win::ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(
+        m_calls->set(key, megabyte.c_str(), win::REG_SZ, "x\0"s), win::ERROR_INVALID_PARAMETER);
     // Windows cannot convert such a name for the call; Wine wraps its length at 65,536.
     EXPECT_EQ(m_calls->query(key, megabyte.c_str()).answer, win::ERROR_INVALID_PARAMETER);
     EXPECT_EQ(m_registry->RegDeleteValueA(key, megabyte.c_str()), win::ERROR_INVALID_PARAMETER);

@@ -198,7 +198,8 @@ TEST_F(Reliability, WriterKilledAtAnyMomentLeavesAWholeStore)
         // the writer was told was stored is there (or a later one of the same name).
         reopen();
         for (std::uint64_t slot = 0; slot < kKeys * kNames; ++slot) {
-            const RegistryCalls::Read read = queryAt(keyPath(slot).c_str(), valueName(slot).c_str());
+            const RegistryCalls::Read read
+                = queryAt(keyPath(slot).c_str(), valueName(slot).c_str());
             if (read.answer == win::ERROR_FILE_NOT_FOUND) {
                 continue;
             }

@@ -123,7 +123,8 @@ TEST_F(Store, LockHeldByAnotherProcessAnswers170WithinTwoSecondsAPerCall)
         return std::pair { answer, std::chrono::steady_clock::now() - start };
     };
     // A read opens the key and queries, each call with its own two seconds.
-    const auto [query, queryTime] = timed([&] { return m_calls->query(key, "HelpFileName").answer; });
+    const auto [query, queryTime]
+        = timed([&] { return m_calls->query(key, "HelpFileName").answer; });
     const auto [write, writeTime]
         = timed([&] { return m_calls->set(key, "HelpFileName", win::REG_SZ, "/other\0"s); });
     EXPECT_EQ(query, kBusy);
@@ -175,7 +176,8 @@ TEST_F(Store, StoresAreTheOwnersAloneFromTheStart)
     };
     for (const char* part : { "made", "made/for", "made/for/stores" })
         EXPECT_EQ(mode(m_folder.file(part)), 0700u) << part;
-    for (const char* file : { posix::RegistryFolder::kMachineFile, posix::RegistryFolder::kUserFile })
+    for (const char* file :
+        { posix::RegistryFolder::kMachineFile, posix::RegistryFolder::kUserFile })
         EXPECT_EQ(mode(folder + "/" + file), 0600u) << file;
 }
 
@@ -238,11 +240,16 @@ TEST_F(Store, NamesFoldedByOlderTablesAreFoldedAnewAndNothingIsLost)
     reopen();
     {
         RawStore raw(machineFile());
-        ASSERT_EQ(raw.run("DROP TABLE folding; UPDATE keys SET fold = name WHERE parent IS NOT NULL "
-                          "AND name <> CAST('Software' AS BLOB); UPDATE vals SET fold = name "
-                          "WHERE name <> CAST('Plain' AS BLOB);"
-                          "INSERT INTO vals SELECT key, x'" "d5a1" "', x'" "d5a1" "', 1, "
-                          "CAST('small' AS BLOB) || x'00' FROM vals LIMIT 1;"),
+        ASSERT_EQ(
+            raw.run("DROP TABLE folding; UPDATE keys SET fold = name WHERE parent IS NOT NULL "
+                    "AND name <> CAST('Software' AS BLOB); UPDATE vals SET fold = name "
+                    "WHERE name <> CAST('Plain' AS BLOB);"
+                    "INSERT INTO vals SELECT key, x'"
+                    "d5a1"
+                    "', x'"
+                    "d5a1"
+                    "', 1, "
+                    "CAST('small' AS BLOB) || x'00' FROM vals LIMIT 1;"),
             SQLITE_OK);
         ASSERT_EQ(raw.count("SELECT count(*) FROM vals"), 3);
     }

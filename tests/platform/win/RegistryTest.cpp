@@ -138,8 +138,8 @@ TEST_F(Registry, AFailedQueryLeavesNoTypeOrSizeOnceItsArgumentsPass)
     for (const Case& c : cases) {
         win::DWORD type = 99;
         win::DWORD size = 77;
-        EXPECT_EQ(m_registry.RegQueryValueExA(c.key, "v", c.reserved, &type, nullptr, &size),
-            c.answer)
+        EXPECT_EQ(
+            m_registry.RegQueryValueExA(c.key, "v", c.reserved, &type, nullptr, &size), c.answer)
             << c.what;
         EXPECT_EQ(type, c.typeAfter) << c.what;
         EXPECT_EQ(size, c.sizeAfter) << c.what;
@@ -223,8 +223,8 @@ TEST_F(Registry, FoldsLetterCaseInEveryScript)
         ASSERT_EQ(m_calls.set(holder, c.stored, win::REG_SZ, "v\0"s), 0) << c.what;
         EXPECT_EQ(m_registry.RegCloseKey(holder), 0);
         const win::LONG expected = c.same ? 0 : win::ERROR_FILE_NOT_FOUND;
-        EXPECT_EQ(m_calls.keyExists(win::HKEY_LOCAL_MACHINE,
-                      m_sandbox.keyPath(parent + "\\" + c.asked)),
+        EXPECT_EQ(
+            m_calls.keyExists(win::HKEY_LOCAL_MACHINE, m_sandbox.keyPath(parent + "\\" + c.asked)),
             c.same)
             << c.what;
         EXPECT_EQ(queryAt(parent, c.asked).answer, expected) << c.what;
