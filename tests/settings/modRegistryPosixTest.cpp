@@ -7,6 +7,7 @@
 #include "platform/runtime/CaseMapping.h"
 #include "platform/runtime/CodePage.h"
 #include "settings/CountingRegistry.h"
+#include "settings/IniSample.h"
 
 #include <gtest/gtest.h>
 
@@ -126,14 +127,6 @@ TEST_F(PosixSettings, HostileNamesGetAClearStatusAndLeaveTheStoreFileAsItWas)
     }
     EXPECT_EQ(TempFolder::read(machineFile()), before);
 }
-
-const std::string kIni = "; kept as it is\n"
-                         "[Section]\n"
-                         "Key = stored text\n"
-                         "Number=42\n"
-                         "\n"
-                         "[Other]\n"
-                         "Key=other\n";
 
 // Wine's profile functions write the whole file anew (line endings, blank lines and the
 // blanks around names change); the POSIX layer touches only the line it changes.

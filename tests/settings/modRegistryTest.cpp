@@ -2,6 +2,7 @@
 
 #include "platform/runtime/CodePage.h"
 #include "settings/CountingRegistry.h"
+#include "settings/IniSample.h"
 #include "support/Backends.h"
 #include "support/RegistryCalls.h"
 #include "support/TempFolder.h"
@@ -363,14 +364,6 @@ TEST_F(Settings, HostileNamesGetAClearStatusAndChangeNothingElse)
         0);
     EXPECT_EQ(value, Variant(u"keep"));
 }
-
-const std::string kIni = "; kept as it is\n"
-                         "[Section]\n"
-                         "Key = stored text\n"
-                         "Number=42\n"
-                         "\n"
-                         "[Other]\n"
-                         "Key=other\n";
 
 TEST_F(Settings, ReadsFromAnIniFile)
 {

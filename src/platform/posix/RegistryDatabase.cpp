@@ -450,6 +450,21 @@ win::LONG RegistryDatabase::open(Access access)
     return ensureSchema();
 }
 
+template <class Body> win::LONG RegistryDatabase::inWriteTransaction(Body&& body)
+{
+    if (const win::LONG opened = open(Access::Write); opened != win::ERROR_SUCCESS) {
+        return opened;
+    }
+    SqliteTransaction transaction(m_db);
+    if (transaction.begun() != SQLITE_OK) {
+        return answerFor(transaction.begun());
+    }
+    if (const win::LONG answer = body(); answer != win::ERROR_SUCCESS) {
+        return answer; // rolled back as the transaction ends
+    }
+    return answerFor(transaction.commit());
+}
+
 win::LONG RegistryDatabase::findKey(
     std::int64_t parent, const std::vector<std::string>& levels, std::int64_t& key)
 {
@@ -481,47 +496,39 @@ win::LONG RegistryDatabase::createKey(
     std::int64_t parent, const std::vector<std::string>& levels, std::int64_t& key, bool& created)
 {
     created = false;
-    if (const win::LONG opened = open(Access::Write); opened != win::ERROR_SUCCESS) {
-        return opened;
-    }
-    SqliteTransaction transaction(m_db);
-    if (transaction.begun() != SQLITE_OK) {
-        return answerFor(transaction.begun());
-    }
     key = parent;
     bool madeAny = false;
-    for (const std::string& level : levels) {
-        const std::string fold = NameFolding::fold(level);
-        SqliteStatement select = statement(Query::FindKey);
-        select.bindInt64(1, key);
-        select.bindBlob(2, fold);
-        const int found = select.step();
-        if (found == SQLITE_ROW) {
-            key = select.columnInt64(0);
-            continue;
+    const win::LONG answer = inWriteTransaction([&] {
+        for (const std::string& level : levels) {
+            const std::string fold = NameFolding::fold(level);
+            SqliteStatement select = statement(Query::FindKey);
+            select.bindInt64(1, key);
+            select.bindBlob(2, fold);
+            const int found = select.step();
+            if (found == SQLITE_ROW) {
+                key = select.columnInt64(0);
+                continue;
+            }
+            if (found != SQLITE_DONE) {
+                return answerFor(found);
+            }
+            SqliteStatement insert = statement(Query::InsertKey);
+            insert.bindInt64(1, key);
+            insert.bindBlob(2, level);
+            insert.bindBlob(3, fold);
+            if (const int inserted = insert.step(); inserted != SQLITE_DONE) {
+                return answerFor(inserted);
+            }
+            if (sqlite3_changes(m_db) == 0) {
+                return kErrorKeyDeleted; // the parent row is gone
+            }
+            key = sqlite3_last_insert_rowid(m_db);
+            madeAny = true;
         }
-        if (found != SQLITE_DONE) {
-            return answerFor(found);
-        }
-        SqliteStatement insert = statement(Query::InsertKey);
-        insert.bindInt64(1, key);
-        insert.bindBlob(2, level);
-        insert.bindBlob(3, fold);
-        const int inserted = insert.step();
-        if (inserted != SQLITE_DONE) {
-            return answerFor(inserted);
-        }
-        if (sqlite3_changes(m_db) == 0) {
-            return kErrorKeyDeleted; // the parent row is gone
-        }
-        key = sqlite3_last_insert_rowid(m_db);
-        madeAny = true;
-    }
-    if (const int committed = transaction.commit(); committed != SQLITE_OK) {
-        return answerFor(committed);
-    }
-    created = madeAny;
-    return win::ERROR_SUCCESS;
+        return win::ERROR_SUCCESS;
+    });
+    created = answer == win::ERROR_SUCCESS && madeAny;
+    return answer;
 }
 
 win::LONG RegistryDatabase::queryValue(
@@ -549,30 +556,19 @@ win::LONG RegistryDatabase::queryValue(
 win::LONG RegistryDatabase::setValue(
     std::int64_t key, std::string_view name, win::DWORD type, std::string_view data)
 {
-    if (const win::LONG opened = open(Access::Write); opened != win::ERROR_SUCCESS) {
-        return opened;
-    }
-    SqliteTransaction transaction(m_db);
-    if (transaction.begun() != SQLITE_OK) {
-        return answerFor(transaction.begun());
-    }
     const std::string fold = NameFolding::fold(name);
-    {
+    return inWriteTransaction([&] {
         SqliteStatement upsert = statement(Query::UpsertValue);
         upsert.bindInt64(1, key);
         upsert.bindBlob(2, name);
         upsert.bindBlob(3, fold);
         upsert.bindInt64(4, type);
         upsert.bindBlob(5, data);
-        const int result = upsert.step();
-        if (result != SQLITE_DONE) {
+        if (const int result = upsert.step(); result != SQLITE_DONE) {
             return answerFor(result);
         }
-    }
-    if (sqlite3_changes(m_db) == 0) {
-        return kErrorKeyDeleted;
-    }
-    return answerFor(transaction.commit());
+        return sqlite3_changes(m_db) == 0 ? kErrorKeyDeleted : win::ERROR_SUCCESS;
+    });
 }
 
 win::LONG RegistryDatabase::deleteValue(std::int64_t key, std::string_view name)
@@ -581,27 +577,16 @@ win::LONG RegistryDatabase::deleteValue(std::int64_t key, std::string_view name)
     if (m_db == nullptr && FilePermission::ofFile(m_path) == FilePermission::State::Missing) {
         return win::ERROR_FILE_NOT_FOUND;
     }
-    if (const win::LONG opened = open(Access::Write); opened != win::ERROR_SUCCESS) {
-        return opened;
-    }
-    SqliteTransaction transaction(m_db);
-    if (transaction.begun() != SQLITE_OK) {
-        return answerFor(transaction.begun());
-    }
     const std::string fold = NameFolding::fold(name);
-    {
+    return inWriteTransaction([&] {
         SqliteStatement remove = statement(Query::DeleteValue);
         remove.bindInt64(1, key);
         remove.bindBlob(2, fold);
-        const int result = remove.step();
-        if (result != SQLITE_DONE) {
+        if (const int result = remove.step(); result != SQLITE_DONE) {
             return answerFor(result);
         }
-    }
-    if (sqlite3_changes(m_db) == 0) {
-        return win::ERROR_FILE_NOT_FOUND;
-    }
-    return answerFor(transaction.commit());
+        return sqlite3_changes(m_db) == 0 ? win::ERROR_FILE_NOT_FOUND : win::ERROR_SUCCESS;
+    });
 }
 
 } // namespace tarnwick::posix

@@ -68,6 +68,9 @@ private:
     };
 
     win::LONG open(Access access);
+    // Opens the store to write and runs `body` in one transaction, committed when it
+    // answers 0.
+    template <class Body> win::LONG inWriteTransaction(Body&& body);
     win::LONG openConnection(int flags);
     win::LONG createFile();
     win::LONG ensureSchema();
