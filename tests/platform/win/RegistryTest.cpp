@@ -246,6 +246,7 @@ TEST_F(Registry, SplitsKeyPathsAsWindowsDoes)
         { "trailing backslash", "c\\", 0, "c" },
         { "several trailing backslashes", "e\\f\\\\\\", 0, "e\\f" },
         { "leading backslash", "\\g", win::ERROR_BAD_PATHNAME, "" },
+        { "one backslash", "\\", win::ERROR_BAD_PATHNAME, "" },
         { "backslashes only", "\\\\", win::ERROR_BAD_PATHNAME, "" },
         { "level of 255 characters", std::string(255, 'k'), 0, std::string(255, 'K') },
     };
