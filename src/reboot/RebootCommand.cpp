@@ -1,6 +1,6 @@
+#include "reboot/RebootCommand.h"
+
 #include "launch/mod_FileOpen.h"
-#include "main_window/frmMainWindow.h"
-#include "reboot/frmBootOptions.h"
 
 namespace tarnwick {
 
@@ -11,18 +11,15 @@ constexpr std::int16_t kRebootLosingData = 7;
 
 } // namespace
 
-void frmMainWindow::comRebootComputer_Click()
+void RunRebootCommand(const Platform& platform, std::int16_t action)
 {
-    frmBootOptions& dialog = bootOptions();
-    dialog.form().ShowModal(form());
-    const std::int16_t code = dialog.readActionValue();
-    if (code == kDoNotReboot)
+    if (action == kDoNotReboot)
         return;
     std::u16string parameters = u"/r /t 0";
-    if (code == kRebootLosingData)
+    if (action == kRebootLosingData)
         parameters += u" /f";
-    ShellOpen(m_platform, u"ECHO", u"off", kWindowMinimised);
-    ShellOpen(m_platform, u"SHUTDOWN", parameters, kWindowMinimised);
+    ShellOpen(platform, u"ECHO", u"off", kWindowMinimised);
+    ShellOpen(platform, u"SHUTDOWN", parameters, kWindowMinimised);
 }
 
 } // namespace tarnwick

@@ -1,7 +1,6 @@
 #include "reboot/frmBootOptions.h"
 
 #include "fade/mod_BackgroundFade.h"
-#include "main_window/frmMainWindow.h"
 #include "platform/forms/Units.h"
 #include "resources/BootOptionsDesign.h"
 #include "sound/SoundCue.h"
@@ -25,9 +24,9 @@ constexpr std::int32_t kFadeBottom = 0x999999;
 
 } // namespace
 
-frmBootOptions::frmBootOptions(Platform& platform, frmMainWindow& mainWindow)
+frmBootOptions::frmBootOptions(Platform& platform, forms::Form& owner)
     : m_platform(platform)
-    , m_mainWindow(mainWindow)
+    , m_owner(owner)
     , m_form(resources::bootOptionsDesign(), platform.forms, [this] { return bindEvents(); })
 {
 }
@@ -56,7 +55,7 @@ forms::FormEvents frmBootOptions::bindEvents()
 void frmBootOptions::Form_Load()
 {
     forms::Form& self = form();
-    self.setIcon(m_mainWindow.form().Icon());
+    self.setIcon(m_owner.Icon());
     self.control(u"imgPling").setPicture(self.Icon());
     actionValue = kDoNotReboot;
     BackgroundFade(m_platform, self, kFadeTop, kFadeBottom);

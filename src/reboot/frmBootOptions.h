@@ -7,14 +7,13 @@
 
 namespace tarnwick {
 
-class frmMainWindow;
-
 /// The reboot options dialog: how to reboot, answered as an action code (2 do not reboot,
 /// 6 reboot with a warning about unsaved data, 7 reboot losing unsaved data).
 /// Handlers are public so that tests can drive them as the runtime does.
 class frmBootOptions {
 public:
-    frmBootOptions(Platform& platform, frmMainWindow& mainWindow);
+    /// `owner` is the form the dialog is shown over; it lends the dialog its icon.
+    frmBootOptions(Platform& platform, forms::Form& owner);
 
     // The dialog's window, loaded on first access.
     forms::Form& form() { return m_form.get(); }
@@ -36,7 +35,7 @@ private:
     bool optionSelected(std::int16_t index);
 
     Platform& m_platform;
-    frmMainWindow& m_mainWindow;
+    forms::Form& m_owner;
     forms::FormHolder m_form;
     // Outlives the form's unload: the reboot command reads it after the modal show.
     std::int16_t actionValue = 2;

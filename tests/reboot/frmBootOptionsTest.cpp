@@ -51,7 +51,7 @@ protected:
 
     TestPlatform test;
     frmMainWindow mainWindow { test.platform() };
-    frmBootOptions dialog { test.platform(), mainWindow };
+    frmBootOptions dialog { test.platform(), mainWindow.form() };
 };
 
 struct AnswerCase {
