@@ -22,7 +22,7 @@ std::u16string readHelpPath(const Platform& platform, modRegistry& store)
 
 bool opened(const Platform& platform, const std::u16string& target)
 {
-    return ShellOpen(platform, target, u"", kWindowNormal) == kShellOpened;
+    return ShellOpen(platform, target, u"", WindowMode::Normal) == kShellOpened;
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void ShowHelp(const Platform& platform)
     const std::int32_t answer = platform.MsgBox(
         prompt, forms::kMsgExclamation | forms::kMsgYesNo, product + u" - Help not found.");
     if (answer == forms::kAnswerYes)
-        ShellOpen(platform, folder, u"", kWindowNormal);
+        ShellOpen(platform, folder, u"", WindowMode::Normal);
 }
 
 void SetHelpLocation(const Platform& platform, const forms::Form& owner)

@@ -44,18 +44,18 @@ void frmMainWindow::Form_Load()
 // Stopping the audio service asks for no confirmation: the user came here because sound is broken.
 void frmMainWindow::comStopAudio_Click()
 {
-    ShellOpen(m_platform, u"net", u"stop audiosrv", kWindowNormal);
+    ShellOpen(m_platform, u"net", u"stop audiosrv", WindowMode::Normal);
 }
 
 void frmMainWindow::comStartAudio_Click()
 {
-    ShellOpen(m_platform, u"net", u"start audiosrv", kWindowNormal);
+    ShellOpen(m_platform, u"net", u"start audiosrv", WindowMode::Normal);
 }
 
 void frmMainWindow::comDeviceManager_Click()
 {
     const std::u16string target = m_platform.Environ(u"SystemRoot") + u"\\System32\\devmgmt.msc";
-    ShellOpen(m_platform, target, u"", kWindowMinimised);
+    ShellOpen(m_platform, target, u"", WindowMode::Minimised);
 }
 
 void frmMainWindow::comRebootComputer_Click()

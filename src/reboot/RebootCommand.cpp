@@ -4,22 +4,15 @@
 
 namespace tarnwick {
 
-namespace {
-
-constexpr std::int16_t kDoNotReboot = 2;
-constexpr std::int16_t kRebootLosingData = 7;
-
-} // namespace
-
-void RunRebootCommand(const Platform& platform, std::int16_t action)
+void RunRebootCommand(const Platform& platform, RebootAction action)
 {
-    if (action == kDoNotReboot)
+    if (action == RebootAction::DoNotReboot)
         return;
     std::u16string parameters = u"/r /t 0";
-    if (action == kRebootLosingData)
+    if (action == RebootAction::RebootLosingData)
         parameters += u" /f";
-    ShellOpen(platform, u"ECHO", u"off", kWindowMinimised);
-    ShellOpen(platform, u"SHUTDOWN", parameters, kWindowMinimised);
+    ShellOpen(platform, u"ECHO", u"off", WindowMode::Minimised);
+    ShellOpen(platform, u"SHUTDOWN", parameters, WindowMode::Minimised);
 }
 
 } // namespace tarnwick

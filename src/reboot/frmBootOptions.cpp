@@ -9,18 +9,11 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::int16_t kDoNotReboot = 2;
-constexpr std::int16_t kRebootWithWarning = 6;
-constexpr std::int16_t kRebootLosingData = 7;
-
 // The options in their array: 0 warns about unsaved data, 1 loses it, 2 cancels.
 constexpr std::int16_t kWarnOption = 0;
 constexpr std::int16_t kForceOption = 1;
 constexpr std::int16_t kCancelOption = 2;
 constexpr std::u16string_view kOptions = u"optRebootType";
-
-constexpr std::int32_t kFadeTop = 0xEEEEEE;
-constexpr std::int32_t kFadeBottom = 0x999999;
 
 } // namespace
 
@@ -57,8 +50,8 @@ void frmBootOptions::Form_Load()
     forms::Form& self = form();
     self.setIcon(m_owner.Icon());
     self.control(u"imgPling").setPicture(self.Icon());
-    actionValue = kDoNotReboot;
-    BackgroundFade(m_platform, self, kFadeTop, kFadeBottom);
+    actionValue = RebootAction::DoNotReboot;
+    BackgroundFade(m_platform, self, kDialogFadeTop, kDialogFadeBottom);
     colourOptionsFromBackground();
 }
 
@@ -82,11 +75,11 @@ bool frmBootOptions::optionSelected(std::int16_t index)
 void frmBootOptions::comOK_Click()
 {
     if (optionSelected(kWarnOption))
-        actionValue = kRebootWithWarning;
+        actionValue = RebootAction::RebootWithWarning;
     if (optionSelected(kForceOption))
-        actionValue = kRebootLosingData;
+        actionValue = RebootAction::RebootLosingData;
     if (optionSelected(kCancelOption))
-        actionValue = kDoNotReboot;
+        actionValue = RebootAction::DoNotReboot;
     form().Unload();
 }
 
