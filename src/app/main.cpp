@@ -7,9 +7,12 @@
 
 // Hands control to the main window on the Linux platform; the program ends when that window
 // closes.
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    QApplication application(argc, argv);
+    // The program takes no command line, so the toolkit's own options (-qwindowtitle,
+    // -qwindowgeometry, ...) must not reach it either: it sees only the program's name.
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
     tarnwick::LinuxPlatform platform(
         tarnwick::resources::appInformation(tarnwick::posix::programFolder()));
     tarnwick::frmMainWindow mainWindow(platform.platform());
