@@ -1,0 +1,18 @@
+# Settings of the Windows build. The program is meant to be one small file that runs on a
+# bare Windows machine, so it is optimised for size in every configuration: the libraries
+# it is made of are the same ones the tests link, and building them twice would double the
+# time of every build.
+enable_language(RC)
+
+add_compile_options(-Os -ffunction-sections -fdata-sections)
+
+# The link settings of a Windows GUI program: the windows subsystem, no DLLs of the
+# compiler's own, unused sections dropped and the symbols stripped.
+set(TARNWICK_WINDOWS_PROGRAM_LINK_OPTIONS
+    -static -static-libgcc -static-libstdc++ -Wl,--gc-sections -s)
+
+# tarnwick_windows_program(<target>): makes <target> a size-optimised, static GUI program.
+function(tarnwick_windows_program target)
+    set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+    target_link_options(${target} PRIVATE ${TARNWICK_WINDOWS_PROGRAM_LINK_OPTIONS})
+endfunction()
