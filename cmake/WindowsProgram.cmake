@@ -6,10 +6,10 @@ enable_language(RC)
 
 add_compile_options(-Os -ffunction-sections -fdata-sections)
 
-# The link settings of a Windows GUI program: the windows subsystem, no DLLs of the
-# compiler's own, unused sections dropped and the symbols stripped.
+# The link settings of a Windows GUI program: the windows subsystem entered at wWinMain, no
+# DLLs of the compiler's own, unused sections dropped and the symbols stripped.
 set(TARNWICK_WINDOWS_PROGRAM_LINK_OPTIONS
-    -static -static-libgcc -static-libstdc++ -Wl,--gc-sections -s)
+    -municode -static -static-libgcc -static-libstdc++ -Wl,--gc-sections -s)
 
 # tarnwick_windows_program(<target>): makes <target> a size-optimised, static GUI program.
 function(tarnwick_windows_program target)
