@@ -11,7 +11,7 @@ runs=${1:-15}
 bash scripts/install-deps.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target tarnwick >/dev/null
-cmake -S bench/windows -B build/bench-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S bench/windows -B build/bench-windows -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build build/bench-windows >/dev/null
 program=build/windows/src/app/tarnwick.exe

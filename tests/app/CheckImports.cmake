@@ -1,0 +1,27 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails unless every DLL that PROGRAM imports is one of the system's own: a DLL of the
+# compiler's or any other would have to be shipped beside the program.
+set(allowed KERNEL32 USER32 GDI32 ADVAPI32 SHELL32 OLE32 COMCTL32 WINMM MSVCRT UCRTBASE)
+
+execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} could not read ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\n]+" lines "${dump}")
+if(NOT lines)
+    message(FATAL_ERROR "no imports found in ${PROGRAM}")
+endif()
+set(unexpected)
+foreach(line IN LISTS lines)
+    string(REGEX REPLACE "DLL Name: ([^ \t\r]+).*" "\\1" dll "${line}")
+    string(TOUPPER "${dll}" upper)
+    string(REGEX REPLACE "\\.DLL$" "" base "${upper}")
+    # The universal C runtime comes as a set of API-set DLLs.
+    if(NOT base IN_LIST allowed AND NOT base MATCHES "^API-MS-WIN-CRT-")
+        list(APPEND unexpected ${dll})
+    endif()
+    message(STATUS "imports ${dll}")
+endforeach()
+if(unexpected)
+    message(FATAL_ERROR "unexpected imports: ${unexpected}")
+endif()
