@@ -14,8 +14,8 @@ struct ButtonPlace {
 constexpr ButtonPlace kButtons[] = {
     { L"Sto&p audio", 8 },
     { L"Star&t audio", 40 },
-    { L"Audio t&est", 72 },
-    { L"&Device manager", 104 },
+    { L"Audio t&est  (Play)", 72 },
+    { L"Device &manager", 104 },
     { L"&Reboot computer", 136 },
 };
 
@@ -44,7 +44,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     windowClass.lpszClassName = L"BareWindow";
     RegisterClassExW(&windowClass);
 
-    constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
     RECT frame { 0, 0, 137, 169 };
     AdjustWindowRectEx(&frame, style, FALSE, 0);
     HWND window = CreateWindowExW(0, L"BareWindow", L"Bare", style, CW_USEDEFAULT, CW_USEDEFAULT,
