@@ -4,12 +4,17 @@
 # time of every build.
 enable_language(RC)
 
-add_compile_options(-Os -ffunction-sections -fdata-sections)
-
 # The link settings of a Windows GUI program: the windows subsystem entered at wWinMain, no
 # DLLs of the compiler's own, unused sections dropped and the symbols stripped.
-set(TARNWICK_WINDOWS_PROGRAM_LINK_OPTIONS
-    -municode -static -static-libgcc -static-libstdc++ -Wl,--gc-sections -s)
+if(MSVC)
+    add_compile_options(/O1 /Gy /Gw)
+    set(CMAKE_MSVC_RUNTIME_LIBRARY MultiThreaded)
+    set(TARNWICK_WINDOWS_PROGRAM_LINK_OPTIONS /OPT:REF /OPT:ICF)
+else()
+    add_compile_options(-Os -ffunction-sections -fdata-sections)
+    set(TARNWICK_WINDOWS_PROGRAM_LINK_OPTIONS
+        -municode -static -static-libgcc -static-libstdc++ -Wl,--gc-sections -s)
+endif()
 
 # tarnwick_windows_program(<target>): makes <target> a size-optimised, static GUI program.
 function(tarnwick_windows_program target)
