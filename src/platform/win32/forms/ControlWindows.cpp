@@ -117,7 +117,8 @@ HWND ControlWindows::createWindow(forms::Control& control, int id, bool startsGr
     const WindowKind kind = kindOf(control);
     if (!kind.className)
         return nullptr;
-    DWORD style = WS_CHILD | kind.style;
+    // Overlapping transparent labels each show their text: the one in front clips the other.
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style;
     if (control.Visible())
         style |= WS_VISIBLE;
     if (!control.Enabled())
