@@ -12,6 +12,9 @@
 #include "platform/win32/forms/Win32FormsGdi.h"
 #include "platform/win32/forms/Win32FormsHost.h"
 
+#include <functional>
+#include <string>
+
 namespace tarnwick::win32 {
 
 /// The Windows backends wired into one Platform: the program's start-up and the tests of
@@ -19,7 +22,11 @@ namespace tarnwick::win32 {
 /// and code page for the runtime while it lives. Forms must unload before it goes.
 class Win32Platform {
 public:
-    explicit Win32Platform(LastFormClosed lastClosed = LastFormClosed::EndsProgram);
+    /// Reads the application information for the program in the given folder.
+    using AppInfoReader = std::function<forms::AppInfo(std::u16string programFolder)>;
+
+    explicit Win32Platform(
+        const AppInfoReader& readAppInfo, LastFormClosed lastClosed = LastFormClosed::EndsProgram);
     ~Win32Platform();
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
