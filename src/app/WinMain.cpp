@@ -1,6 +1,6 @@
 #include "main_window/frmMainWindow.h"
 #include "platform/win32/Win32Platform.h"
-#include "resources/AppInformation.h"
+#include "platform/win32/Win32AppInfo.h"
 
 #include <windows.h>
 
@@ -41,7 +41,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     INITCOMMONCONTROLSEX controls { sizeof(controls), ICC_STANDARD_CLASSES };
     ::InitCommonControlsEx(&controls);
 
-    tarnwick::win32::Win32Platform wiring(tarnwick::resources::appInformation);
+    tarnwick::win32::Win32Platform wiring(tarnwick::win32::appInformation);
     tarnwick::frmMainWindow mainWindow(wiring.platform());
     mainWindow.Show();
     return wiring.forms().run();
