@@ -38,6 +38,7 @@ start_xvfb() {
 # A prefix of our own, booted while the display is up so that Wine draws on it.
 fresh_prefix() {
     export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+    mkdir -p "$WINEPREFIX"
     wineserver -p
     wineboot -i >/dev/null 2>&1 </dev/null
     mkdir -p "$work/app" "$work/elsewhere"
@@ -105,16 +106,22 @@ wait_for_no_control() {
     fail "the control $2 on a window titled $1 stayed"
 }
 
+# Without a window manager nothing holds the X focus, which xdotool reports at every key;
+# Wine takes the keys all the same.
+xdo() {
+    xdotool "$@" 2> >(grep -v 'XGetInputFocus returned' >&2)
+}
+
 click_in() {
     local id=$1 x=$2 y=$3 button=${4:-1}
-    xdotool mousemove --window "$id" "$x" "$y"
-    xdotool click "$button"
+    xdo mousemove --window "$id" "$x" "$y"
+    xdo click "$button"
 }
 
 # Waits until stubs.log has at least $1 lines.
 wait_for_log_lines() {
     for _ in $(seq 200); do
-        (($(wc -l <"$work/app/stubs.log" 2>/dev/null || echo 0) >= $1)) && return 0
+        (($(cat "$work/app/stubs.log" 2>/dev/null | wc -l) >= $1)) && return 0
         sleep 0.05
     done
     fail "the stubs wrote fewer than $1 lines"

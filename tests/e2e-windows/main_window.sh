@@ -20,14 +20,14 @@ click_in "$window" 60 20
 wait_for_log_lines 1
 expect_log "net.exe stop audiosrv"
 
-xdotool key --window "$window" alt+t
+xdo key --window "$window" alt+t
 wait_for_log_lines 2
 expect_log $'net.exe stop audiosrv\nnet.exe start audiosrv'
 rm "$work/app/stubs.log"
 
 # The second option, then OK, reboots at once; both programs run from beside tarnwick.exe.
 reboot_and() {
-    xdotool key --window "$window" alt+r
+    xdo key --window "$window" alt+r
     dialog=$(wait_for_window '^Computer boot type\.$')
     wait_for_control "Computer boot type." "|Reboot now,unsaved data will be lost.|"
     read -r x y < <(control_centre "Computer boot type." "|Reboot now,unsaved data will be lost.|")
@@ -36,7 +36,7 @@ reboot_and() {
         read -r x y < <(control_centre "Computer boot type." "|&OK|")
         click_in "$dialog" "$x" "$y"
     else
-        xdotool key Escape
+        xdo key Escape
     fi
     wait_until_gone '^Computer boot type\.$'
 }
