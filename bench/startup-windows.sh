@@ -30,6 +30,7 @@ xvfb_pid=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$work/display")"
 # A persistent server and a booted prefix, so that each start measures the program only.
+mkdir -p "$WINEPREFIX"
 wineserver -p
 wineboot -i >/dev/null 2>&1 </dev/null
 
