@@ -1,6 +1,6 @@
 #include "main_window/frmMainWindow.h"
-#include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32AppInfo.h"
+#include "platform/win32/Win32Platform.h"
 
 #include <windows.h>
 

@@ -27,8 +27,8 @@ static BOOL CALLBACK printControl(HWND control, LPARAM unused)
     printUtf8(className);
     fputs("|", stdout);
     printUtf8(text);
-    printf("|%ld|%ld|%ld|%ld\n", rect.left, rect.top, rect.right - rect.left,
-           rect.bottom - rect.top);
+    printf(
+        "|%ld|%ld|%ld|%ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     return TRUE;
 }
 
