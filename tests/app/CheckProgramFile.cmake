@@ -1,11 +1,17 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails unless every DLL that PROGRAM imports is one of the system's own: a DLL of the
-# compiler's or any other would have to be shipped beside the program.
+# Fails unless PROGRAM is a stripped GUI program whose every imported DLL is one of the
+# system's own: a DLL of the compiler's or any other would have to be shipped beside it.
 set(allowed KERNEL32 USER32 GDI32 ADVAPI32 SHELL32 OLE32 COMCTL32 WINMM MSVCRT UCRTBASE)
 
-execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
+execute_process(COMMAND ${OBJDUMP} -f -p ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${OBJDUMP} could not read ${PROGRAM}")
+endif()
+if(NOT dump MATCHES "Subsystem[ \t]+00000002")
+    message(FATAL_ERROR "${PROGRAM} is not a Windows GUI program")
+endif()
+if(dump MATCHES "HAS_SYMS" OR dump MATCHES "HAS_DEBUG")
+    message(FATAL_ERROR "${PROGRAM} still carries symbols")
 endif()
 string(REGEX MATCHALL "DLL Name: [^\n]+" lines "${dump}")
 if(NOT lines)
