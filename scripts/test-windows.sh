@@ -14,11 +14,22 @@ export WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and their installers would ask for a download.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 
+xvfb_pid=
+display_file=$(mktemp "${TMPDIR:-/tmp}/tarnwick-display.XXXXXX")
 cleanup() {
     wineserver -k 2>/dev/null || true
-    rm -rf "$prefix"
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$prefix" "$display_file"
 }
 trap cleanup EXIT
+
+# The forms tests open real windows: without a display of the caller's, a private Xvfb.
+if [[ -z ${DISPLAY:-} ]]; then
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [[ -s $display_file ]] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$display_file")"
+fi
 
 # A persistent server keeps the system processes wineboot starts (services, devices, the
 # desktop) alive between tests. Otherwise every test starts them afresh, and they hold the
@@ -26,4 +37,7 @@ trap cleanup EXIT
 echo "Creating the Wine prefix $prefix ..."
 wineserver -p
 wineboot -i >/dev/null 2>&1 </dev/null
+# Without a window manager, Wine waits two seconds for one at every window it hides, unless
+# its windows are not left to a window manager at all.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 ctest --preset windows "$@"
