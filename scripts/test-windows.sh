@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows executables with MinGW-w64 and runs their tests under Wine, on
-# the real Windows functions, in a fresh Wine prefix made once for this run.
+# the real Windows functions, in a fresh Wine prefix made once for this run. The end-to-end
+# tests of tarnwick.exe (tests/e2e-windows) each make a prefix and an Xvfb of their own.
 # Usage: scripts/test-windows.sh [ctest arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
