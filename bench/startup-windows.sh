@@ -40,7 +40,8 @@ measure() {
     start=$(date +%s%N)
     wine "$file" >/dev/null 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --name "^${title}\$" >/dev/null 2>&1
+    # Polled here: xdotool's own --sync looks only every half second.
+    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do sleep 0.005; done
     end=$(date +%s%N)
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     kill "$pid"

@@ -55,11 +55,18 @@ start_tarnwick() {
 }
 
 # Prints the X id of the first visible window whose title matches.
+# Polled rather than xdotool's --sync, which looks only every half second.
 wait_for_window() {
     local id
-    id=$(timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) ||
-        fail "no window titled $1"
-    echo "$id"
+    for _ in $(seq 1200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        if [[ -n $id ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "no window titled $1"
 }
 
 wait_until_gone() {
