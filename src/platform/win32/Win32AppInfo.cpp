@@ -1,7 +1,5 @@
 #include "platform/win32/Win32AppInfo.h"
 
-#include "resources/AppInformation.h"
-
 #include <cstddef>
 #include <span>
 
@@ -45,10 +43,8 @@ forms::AppInfo appInfoFromVersion(const VersionResource& version, std::u16string
 
 forms::AppInfo appInformation(std::u16string programFolder)
 {
-    if (const auto version = moduleVersionResource(nullptr)) {
-        return appInfoFromVersion(*version, std::move(programFolder));
-    }
-    return resources::appInformation(std::move(programFolder));
+    return appInfoFromVersion(
+        moduleVersionResource(nullptr).value_or(VersionResource {}), std::move(programFolder));
 }
 
 } // namespace tarnwick::win32
