@@ -45,6 +45,10 @@ TEST_P(MainWindowGeometry, FollowsTheDesignAtTheScreensDpi)
     ::GetClientRect(window(form), &inside);
     EXPECT_EQ(inside.right, row.inside.cx);
     EXPECT_EQ(inside.bottom, row.inside.cy);
+    // The program's pixels are the screen's: a gradient drawn row by row fills the inside.
+    form.setScaleMode(forms::ScaleMode::Pixels);
+    EXPECT_FLOAT_EQ(form.ScaleWidth(), static_cast<float>(row.inside.cx));
+    EXPECT_FLOAT_EQ(form.ScaleHeight(), static_cast<float>(row.inside.cy));
 
     const HWND stop = window(form, form.control(u"comStopAudio"));
     const RECT place = placeInParent(stop);
