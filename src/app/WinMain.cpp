@@ -1,5 +1,6 @@
 #include "main_window/frmMainWindow.h"
-#include "platform/win32/Win32Platform.h"
+#include "platform/win32/forms/Win32ProgramFolder.h"
+#include "platform/windows/WindowsPlatform.h"
 #include "resources/AppInformation.h"
 
 #include <windows.h>
@@ -41,8 +42,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     INITCOMMONCONTROLSEX controls { sizeof(controls), ICC_STANDARD_CLASSES };
     ::InitCommonControlsEx(&controls);
 
-    tarnwick::win32::Win32Platform wiring(tarnwick::resources::appInformation);
-    tarnwick::frmMainWindow mainWindow(wiring.platform());
+    tarnwick::WindowsPlatform platform(
+        tarnwick::resources::appInformation(tarnwick::win32::programFolder()));
+    tarnwick::frmMainWindow mainWindow(platform.platform());
     mainWindow.Show();
-    return wiring.forms().run();
+    return platform.forms().run();
 }
