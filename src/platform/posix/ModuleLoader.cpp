@@ -6,8 +6,9 @@
 
 namespace tarnwick::posix {
 
-ModuleLoader::ModuleLoader(std::string modulePath)
+ModuleLoader::ModuleLoader(std::string modulePath, ModuleLifetime lifetime)
     : m_modulePath(std::move(modulePath))
+    , m_lifetime(lifetime)
 {
 }
 
@@ -19,8 +20,10 @@ ModuleLoader::~ModuleLoader()
 
 void* ModuleLoader::symbol(const char* name)
 {
-    if (!m_module)
-        m_module = dlopen(m_modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_module) {
+        const int keep = m_lifetime == ModuleLifetime::Process ? RTLD_NODELETE : 0;
+        m_module = dlopen(m_modulePath.c_str(), RTLD_NOW | RTLD_LOCAL | keep);
+    }
     if (!m_module)
         throw rt::RuntimeError(rt::ErrorNumber::DllNotFound);
     void* entry = dlsym(m_module, name);

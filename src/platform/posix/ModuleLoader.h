@@ -4,12 +4,17 @@
 
 namespace tarnwick::posix {
 
+enum class ModuleLifetime {
+    Owner, // unloaded with the object that loaded it
+    Process, // stays mapped until the process ends
+};
+
 /// One of the program's modules, loaded on the first entry point asked of it and unloaded
 /// with this object. A module that cannot be loaded is a run-time failure (48), and so is
 /// an entry point it lacks (453), as a missing library or function is on Windows.
 class ModuleLoader {
 public:
-    explicit ModuleLoader(std::string modulePath);
+    explicit ModuleLoader(std::string modulePath, ModuleLifetime lifetime = ModuleLifetime::Owner);
     ~ModuleLoader();
     ModuleLoader(const ModuleLoader&) = delete;
     ModuleLoader& operator=(const ModuleLoader&) = delete;
@@ -23,6 +28,7 @@ private:
     void* symbol(const char* name);
 
     std::string m_modulePath;
+    ModuleLifetime m_lifetime;
     void* m_module = nullptr;
 };
 

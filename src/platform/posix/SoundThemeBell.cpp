@@ -16,8 +16,10 @@ SoundThemeBell::SoundThemeBell()
 {
 }
 
+// The sound library starts threads of its own and keeps state in the libraries it loads,
+// which do not all survive being unloaded, so the module stays for the process's life.
 SoundThemeBell::SoundThemeBell(std::string modulePath)
-    : m_module(std::move(modulePath))
+    : m_module(std::move(modulePath), ModuleLifetime::Process)
 {
 }
 
