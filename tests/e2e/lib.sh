@@ -42,6 +42,15 @@ isolate() {
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset SESSION_MANAGER
+    # The program's own Windows folder holds the real system programs, which System32
+    # lookup finds before PATH; an empty one lets the stubs on PATH answer instead.
+    export SystemRoot="$work/windows"
+    mkdir -p "$SystemRoot/System32"
+}
+
+# The program then points SystemRoot at the Windows folder it ships with.
+use_real_windows_folder() {
+    unset SystemRoot
 }
 
 # A stub program that writes its arguments, one a line, to $work/<name>.args.
