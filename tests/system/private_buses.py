@@ -3,8 +3,11 @@ folder, with python3-dbusmock services on them. Nothing here can reach the machi
 the addresses handed to programs are checked to lead into the temporary folder."""
 
 import os
+import shlex
 import shutil
+import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -34,8 +37,10 @@ CLIENT_VARIABLES = ('DBUS_SESSION_BUS_ADDRESS', 'DBUS_SYSTEM_BUS_ADDRESS',
 
 
 class PrivateBuses:
-    def __init__(self):
-        self.folder = tempfile.mkdtemp(prefix='tarnwick-buses-')
+    def __init__(self, folder=None):
+        if folder:
+            os.makedirs(folder)
+        self.folder = folder or tempfile.mkdtemp(prefix='tarnwick-buses-')
         self._daemons = []
         self._mocks = []
         try:
@@ -137,3 +142,44 @@ def unwrap(value):
     if isinstance(value, (dbus.String, dbus.ObjectPath)):
         return str(value)
     return value
+
+
+PIPEWIRE_UNITS = ['pipewire.socket', 'pipewire.service', 'pipewire-pulse.socket',
+                  'pipewire-pulse.service', 'wireplumber.service']
+
+
+def serve(folder, env_file):
+    """For shell scripts: a PipeWire desktop with GNOME's session manager and logind on buses in
+    folder, until SIGTERM. The buses' addresses are written to env_file, ready to source."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    buses = PrivateBuses(folder)
+    try:
+        buses.start_user_manager(PIPEWIRE_UNITS)
+        buses.start_gnome_session_manager()
+        buses.start_login_manager()
+        with open(env_file + '.tmp', 'w', encoding='utf-8') as file:
+            for kind in ('session', 'system'):
+                variable = f'DBUS_{kind.upper()}_BUS_ADDRESS'
+                file.write(f'export {variable}={shlex.quote(buses.env[variable])}\n')
+        os.rename(env_file + '.tmp', env_file)
+        while True:
+            signal.pause()
+    finally:
+        buses.close()
+
+
+def print_calls(kind, name, path):
+    """For shell scripts: a mock's calls so far, one a line, as the method and its arguments."""
+    bus = dbus.bus.BusConnection(os.environ[f'DBUS_{kind.upper()}_BUS_ADDRESS'])
+    mock = dbus.Interface(bus.get_object(name, path), MOCK_INTERFACE)
+    for method, arguments in method_calls(mock):
+        print(' '.join([method, *map(str, arguments)]))
+
+
+if __name__ == '__main__':
+    if sys.argv[1:2] == ['serve'] and len(sys.argv) == 4:
+        serve(*sys.argv[2:])
+    elif sys.argv[1:2] == ['calls'] and len(sys.argv) == 5:
+        print_calls(*sys.argv[2:])
+    else:
+        sys.exit('usage: private_buses.py serve FOLDER ENV_FILE | calls session|system NAME PATH')
