@@ -8,6 +8,7 @@
 #include "platform/posix/PosixShell.h"
 #include "platform/posix/ProgramFolder.h"
 #include "platform/posix/Utf8CodePage.h"
+#include "platform/posix/WindowsFolder.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFormsHost.h"
 #include "platform/qt/QtGdi.h"
@@ -20,6 +21,7 @@
 // ends when that window closes.
 int main(int argc, char** argv)
 {
+    tarnwick::posix::WindowsFolder::provideSystemRoot();
     QApplication application(argc, argv);
 
     tarnwick::posix::GlibCaseMapping caseMapping;

@@ -5,6 +5,7 @@ source "$(dirname "$0")/lib.sh"
 buses=$(dirname "$0")/../system/private_buses.py
 start_xvfb
 isolate
+use_real_windows_folder
 
 /usr/bin/python3 "$buses" serve "$work/buses" "$work/buses.env" &
 pids+=($!)
