@@ -19,7 +19,10 @@ source "$work/buses.env"
 unset DBUS_STARTER_ADDRESS DBUS_STARTER_BUS_TYPE
 
 calls() { /usr/bin/python3 "$buses" calls "$@"; }
-unit_jobs() { calls session org.freedesktop.systemd1 /org/freedesktop/systemd1 | grep 'Unit ' || true; }
+unit_jobs() {
+    calls session org.freedesktop.systemd1 /org/freedesktop/systemd1 |
+        grep -E '^(Stop|Start)Unit ' || true
+}
 session_calls() { calls session org.gnome.SessionManager /org/gnome/SessionManager; }
 
 # Waits until the command's output is the expected text.
