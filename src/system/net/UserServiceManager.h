@@ -2,7 +2,6 @@
 
 #include "system/common/BusConnection.h"
 
-#include <chrono>
 #include <map>
 #include <string>
 #include <string_view>
