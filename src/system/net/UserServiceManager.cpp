@@ -24,18 +24,12 @@ std::string pathOf(const BusReply& reply)
 UserServiceManager::UserServiceManager(const BusConnection& bus)
     : m_bus(bus)
 {
-    // Subscribed before any job is queued, so that no report can slip past.
-    m_subscription
-        = g_dbus_connection_signal_subscribe(m_bus.get(), kService, kManager, "JobRemoved",
-            kManagerPath, nullptr, G_DBUS_SIGNAL_FLAGS_NONE, &onJobRemoved, this, nullptr);
-    // Older managers send job reports only to subscribers; a manager without the method sends
-    // them anyway.
-    m_bus.call({ kService, kManagerPath, kManager, "Subscribe" });
 }
 
 UserServiceManager::~UserServiceManager()
 {
-    g_dbus_connection_signal_unsubscribe(m_bus.get(), m_subscription);
+    if (m_subscription != 0)
+        g_dbus_connection_signal_unsubscribe(m_bus.get(), m_subscription);
 }
 
 bool UserServiceManager::isRunning() const { return m_bus.nameHasOwner(kService); }
@@ -82,8 +76,22 @@ std::string UserServiceManager::loadState(const std::string& path) const
     return g_variant_get_string(value.get(), nullptr);
 }
 
+// Subscribed before any job is queued, so that no report can slip past.
+void UserServiceManager::watchJobs()
+{
+    if (m_subscription != 0)
+        return;
+    m_subscription
+        = g_dbus_connection_signal_subscribe(m_bus.get(), kService, kManager, "JobRemoved",
+            kManagerPath, nullptr, G_DBUS_SIGNAL_FLAGS_NONE, &onJobRemoved, this, nullptr);
+    // The manager reports jobs to the clients that subscribed and to those that queued them; a
+    // manager without the method reports them to everyone.
+    m_bus.call({ kService, kManagerPath, kManager, "Subscribe" });
+}
+
 std::string UserServiceManager::run(UnitJob job, const std::string& unit)
 {
+    watchJobs();
     const char* method = job == UnitJob::Stop ? "StopUnit" : "StartUnit";
     BusReply reply = m_bus.call({ kService, kManagerPath, kManager, method,
         g_variant_new("(ss)", unit.c_str(), "replace"), "(o)" });

@@ -28,6 +28,7 @@ public:
 private:
     static void onJobRemoved(GDBusConnection*, const char*, const char*, const char*, const char*,
         GVariant* parameters, gpointer self);
+    void watchJobs();
     std::string unitPath(const std::string& unit) const;
     std::string loadState(const std::string& path) const;
     std::string waitForJob(const std::string& jobPath);
