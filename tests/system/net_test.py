@@ -18,10 +18,12 @@ class NetTest(unittest.TestCase):
         self.buses = PrivateBuses()
         self.addCleanup(self.buses.close)
 
-    def net(self, *arguments):
-        self.buses.assert_private(self.buses.env)
-        return subprocess.run([NET, *arguments], env=self.buses.env, capture_output=True,
-                              text=True, timeout=60, check=False)
+    def net(self, *arguments, env=None):
+        if env is None:
+            env = self.buses.env
+            self.buses.assert_private(env)
+        return subprocess.run([NET, *arguments], env=env, capture_output=True, text=True,
+                              timeout=60, check=False)
 
     def unit_jobs(self, manager):
         return [(method, arguments[0]) for method, arguments in method_calls(manager)
@@ -63,6 +65,13 @@ class NetTest(unittest.TestCase):
                 self.buses.stop_mocks()
 
     def test_fails_with_2_when_there_is_nothing_to_control(self):
+        # No session bus named, and none in the private runtime folder: a bus launched on the
+        # spot would have no manager on it either.
+        without_session = {key: value for key, value in self.buses.env.items()
+                           if key != 'DBUS_SESSION_BUS_ADDRESS'}
+        result = self.net('stop', 'audiosrv', env=without_session)
+        self.assertEqual(result.returncode, 2)
+        self.assertIn('No session bus answers', result.stderr)
         for verb in ('stop', 'start'):
             with self.subTest(verb=verb, manager='none'):
                 result = self.net(verb, 'audiosrv')
