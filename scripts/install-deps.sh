@@ -7,6 +7,8 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins fonts-urw-base35
     libglib2.0-dev libsqlite3-dev shared-mime-info fonts-dejavu-core
+    # The bell through the sound theme; the script that synthesises the Windows folder's media.
+    libcanberra-dev sound-theme-freedesktop python3
     libgtest-dev libgmock-dev
     xvfb xauth xdotool x11-utils imagemagick
     # Private D-Bus buses with mocked desktop services for the system programs' tests.
