@@ -38,16 +38,22 @@ wait_for_output() {
 
 start_tarnwick
 
+# What the mocked manager records for a job on each unit, in order.
+job_lines() {
+    local method=$1 unit
+    shift
+    for unit in "$@"; do echo "$method $unit replace"; done
+}
+
 # "Sto&p audio", then "Star&t audio".
 click_in "$window" 60 20
-stopped=$'StopUnit pipewire.socket replace\nStopUnit pipewire-pulse.socket replace
-StopUnit pipewire-pulse.service replace\nStopUnit wireplumber.service replace
-StopUnit pipewire.service replace'
+stopped=$(job_lines StopUnit pipewire.socket pipewire-pulse.socket pipewire-pulse.service \
+    wireplumber.service pipewire.service)
 wait_for_output "$stopped" unit_jobs
 click_in "$window" 60 52
-wait_for_output "$stopped"$'\nStartUnit pipewire.socket replace
-StartUnit pipewire-pulse.socket replace\nStartUnit pipewire.service replace
-StartUnit wireplumber.service replace\nStartUnit pipewire-pulse.service replace' unit_jobs
+started=$(job_lines StartUnit pipewire.socket pipewire-pulse.socket pipewire.service \
+    wireplumber.service pipewire-pulse.service)
+wait_for_output "$stopped"$'\n'"$started" unit_jobs
 
 # "&Reboot computer", the first option, OK: the session manager is asked, and only it.
 click_in "$window" 60 148
