@@ -9,6 +9,11 @@
 
 namespace tarnwick::qt {
 
+QtDialogs::QtDialogs(Bell bell)
+    : m_bell(std::move(bell))
+{
+}
+
 std::int32_t QtDialogs::MsgBox(
     const std::u16string& prompt, std::int32_t style, const std::u16string& title)
 {
@@ -47,7 +52,7 @@ std::u16string QtDialogs::InputBox(const std::u16string& prompt, const std::u16s
 
 void QtDialogs::Beep()
 {
-    if (!m_bell.ring())
+    if (!m_bell || !m_bell())
         QApplication::beep();
 }
 

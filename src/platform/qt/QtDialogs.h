@@ -1,15 +1,19 @@
 #pragma once
 
 #include "platform/forms/Dialogs.h"
-#include "platform/posix/SoundThemeBell.h"
+
+#include <functional>
 
 namespace tarnwick::qt {
 
 /// Message and input boxes as Qt dialogs, modal over the active window. The beep is the
-/// sound theme's bell on the sound server; without one it is the window system's bell, which
-/// many desktops no longer send to the speakers.
+/// bell given, which answers false when it could not sound; then it is the window system's
+/// bell, which many desktops no longer send to the speakers.
 class QtDialogs final : public forms::Dialogs {
 public:
+    using Bell = std::function<bool()>;
+    explicit QtDialogs(Bell bell = {});
+
     std::int32_t MsgBox(
         const std::u16string& prompt, std::int32_t style, const std::u16string& title) override;
     std::u16string InputBox(const std::u16string& prompt, const std::u16string& title,
@@ -17,7 +21,7 @@ public:
     void Beep() override;
 
 private:
-    posix::SoundThemeBell m_bell;
+    Bell m_bell;
 };
 
 } // namespace tarnwick::qt
