@@ -11,6 +11,8 @@ packages=(
     libcanberra-dev sound-theme-freedesktop python3
     libgtest-dev libgmock-dev
     xvfb xauth xdotool x11-utils imagemagick
+    # Private D-Bus buses with mocked desktop services for the system programs' tests.
+    dbus-daemon python3-dbusmock
     # The Windows build and its tests: cross compiler, GoogleTest's sources, Wine.
     g++-mingw-w64-x86-64-posix googletest wine wine64
 )
