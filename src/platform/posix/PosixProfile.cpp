@@ -130,6 +130,18 @@ win::DWORD readText(const char* fileName, std::string& text)
     return error;
 }
 
+// The request to flush the cache of INI files, which this layer does not keep. Windows
+// answers it with FALSE whatever happened, clearing the last error only when the file it
+// names exists.
+void flushRequest(const char* fileName)
+{
+    IniFile file;
+    if (fileName != nullptr
+        && file.open(AT_FDCWD, posixPath(fileName), IniFile::Access::Read) == win::ERROR_SUCCESS) {
+        setLastError(win::ERROR_SUCCESS);
+    }
+}
+
 } // namespace
 
 win::DWORD PosixProfile::GetLastError() { return t_lastError; }
@@ -225,8 +237,7 @@ win::BOOL PosixProfile::writeString(
     const char* section, const char* key, const char* text, const char* fileName)
 {
     if (section == nullptr && key == nullptr && text == nullptr) {
-        // The request to flush the cache of INI files, which this layer does not keep.
-        // Windows answers it with FALSE whatever happened.
+        flushRequest(fileName);
         return 0;
     }
     if (fileName == nullptr || section == nullptr || !fitsOnItsLine(section, key, text)) {
