@@ -21,47 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-// Odd spacing and letter case, quotes, a line without '=', both line endings and no final
-// line break: what a reader must see through.
-const std::string kSample = "; settings written by hand\r\n"
-                            "\r\n"
-                            "[Main]\r\n"
-                            "Name=Value\r\n"
-                            "  Spaced Key  =   spaced value   \r\n"
-                            "Quoted=\"in quotes\"\r\n"
-                            "Single='single'\r\n"
-                            "Mismatched=\"abc'\r\n"
-                            "NoEquals\r\n"
-                            "Name=second\r\n"
-                            "Empty=\r\n"
-                            "Number=42\r\n"
-                            "Padded=   42 \r\n"
-                            "Negative=-7\r\n"
-                            "Plus=+3\r\n"
-                            "Trailing=42abc\r\n"
-                            "Hex=0x1F\r\n"
-                            "Word=abc\r\n"
-                            "QuotedNumber=\"7\"\r\n"
-                            "Wrapping=4294967297\r\n"
-                            "QuotedBlank=\" 42\"\r\n"
-                            "UpperHex=0X1F\r\n"
-                            "Octal=0o17\r\n"
-                            "Binary=0b101\r\n"
-                            "SpaceAfterSign=- 7\r\n"
-                            "\r\n"
-                            "  [ Other Section ]  ; a comment after the header\n"
-                            "Name=other\n"
-                            "\tTabbed\t=\ttabbed\t\n"
-                            "Last=no line break";
-
 class Profile : public ProfileFixture {
 protected:
     Profile()
         : ProfileFixture(makeProfile())
     {
     }
-
-    void SetUp() override { TempFolder::write(m_file, kSample); }
 };
 
 TEST_F(Profile, ReadsValuesTheWayWindowsDoes)
@@ -234,7 +199,7 @@ TEST_F(Profile, WrittenValuesReadBackAndTheRestStays)
     for (const Case& c : cases) {
         // A file of its own for each case: nothing a backend keeps of a file can leak over.
         const std::string file = m_folder.file("write" + std::to_string(++number) + ".ini");
-        TempFolder::write(file, kSample);
+        TempFolder::write(file, kProfileSample);
         EXPECT_EQ(put(c.section, c.key, c.text, file), 1) << c.what;
         EXPECT_EQ(get(c.readSection, c.readKey, "gone", 256, file).text, c.expected) << c.what;
         if (std::string(c.readKey) != "Negative") {
