@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
 #include <sys/file.h>
 
 namespace tarnwick::posix {
@@ -37,6 +38,16 @@ win::DWORD IniFile::readAll()
     if (size > kLargestSize) {
         return IniFileError::kFileTooLarge;
     }
+    try {
+        return readBytes(size);
+    } catch (const std::bad_alloc&) {
+        m_bytes = std::string();
+        return win::ERROR_NOT_ENOUGH_MEMORY;
+    }
+}
+
+win::DWORD IniFile::readBytes(std::size_t size)
+{
     // One byte more than expected shows whether the file grew since it was looked at.
     m_bytes.resize(size + 1);
     std::size_t got = 0;

@@ -32,6 +32,8 @@ public:
     std::string takeBytes() { return std::move(m_bytes); }
 
 private:
+    win::DWORD readBytes(std::size_t size);
+
     UniqueDescriptor m_fd;
     Access m_access = Access::Read;
     struct stat m_status { };

@@ -16,6 +16,8 @@ win::DWORD IniFileError::fromErrno(int error, Target target)
     case EROFS:
     case EISDIR:
     case ELOOP:
+    case ENXIO: // a socket, or a device with nothing behind it
+    case ENODEV:
         return win::ERROR_ACCESS_DENIED;
     case ENOSPC:
     case EDQUOT:

@@ -153,7 +153,8 @@ win::DWORD PosixProfile::GetPrivateProfileStringA(const char* section, const cha
         return readString(section, key, defaultText, buffer, size, fileName);
     } catch (...) {
         setErrorForException();
-        return copyText({}, buffer, size);
+        return buffer != nullptr && size > 0 ? copyText(effectiveDefault(defaultText), buffer, size)
+                                             : 0;
     }
 }
 
