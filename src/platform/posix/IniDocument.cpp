@@ -7,16 +7,19 @@ namespace tarnwick::posix {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trim(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
     }
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
 }
 
 std::string_view unquote(std::string_view text)
@@ -44,6 +47,28 @@ bool sameName(std::string_view a, std::string_view b)
         }
     }
     return a.size() == b.size() || NameFolding::equal(a, b);
+}
+
+// Whether a line cannot hold the key `wanted`, judged from its start without finding its
+// '=': a difference in letters before any byte that is not ASCII settles it. Most lines
+// of a section are passed over this way.
+bool cannotHoldKey(std::string_view line, std::string_view wanted)
+{
+    const std::size_t common = line.size() < wanted.size() ? line.size() : wanted.size();
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(line[i]);
+        const auto y = static_cast<unsigned char>(wanted[i]);
+        if (x == y) {
+            continue;
+        }
+        if ((x | y) >= 0x80) {
+            return false;
+        }
+        if ((x | 0x20) != (y | 0x20) || static_cast<unsigned>((x | 0x20) - 'a') > 25u) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -118,14 +143,31 @@ std::optional<IniDocument::Entry> IniDocument::findKey(
 std::optional<std::string_view> IniDocument::value(
     std::string_view section, std::string_view key) const
 {
-    const auto range = findSection(section);
-    const auto entry = range ? findKey(*range, key) : std::nullopt;
-    if (!entry) {
-        return std::nullopt;
+    // One pass, and only the lines of the section sought are taken apart.
+    const std::string_view wantedSection = trim(section);
+    const std::string_view wantedKey = trim(key);
+    bool inside = wantedSection.empty();
+    bool found = inside;
+    IniLineCursor line(m_text, m_start, m_text.size());
+    while (line.next()) {
+        const char first = line.text().front();
+        if (first != '[' && (!inside || cannotHoldKey(line.text(), wantedKey))) {
+            continue;
+        }
+        const Parsed parsed = parse(line.text(), line.textStart());
+        if (parsed.kind == Kind::Section) {
+            if (found) {
+                return std::nullopt; // only the first section of the name counts
+            }
+            inside = found = sameName(parsed.name, wantedSection);
+        } else if (parsed.kind == Kind::Entry && sameName(parsed.name, wantedKey)) {
+            const std::size_t start = parsed.equals + 1;
+            const std::string_view text
+                = unquote(trim(m_text.substr(start, line.textEnd() - start)));
+            return text.substr(0, text.find('\0'));
+        }
     }
-    const std::size_t start = entry->equals + 1;
-    std::string_view text = unquote(trim(m_text.substr(start, entry->textEnd - start)));
-    return text.substr(0, text.find('\0'));
+    return std::nullopt;
 }
 
 std::string IniDocument::sectionList() const

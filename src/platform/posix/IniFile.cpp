@@ -61,8 +61,8 @@ win::DWORD IniFile::readBytes(std::size_t size)
             return IniFileError::fromErrno(errno, IniFileError::Target::File);
         }
         got += static_cast<std::size_t>(count);
-        if (count == 0) {
-            break;
+        if (got < m_bytes.size()) {
+            break; // a regular file reads short only at its end
         }
         if (got == m_bytes.size()) {
             if (got > kLargestSize) {

@@ -6,8 +6,9 @@
 namespace tarnwick::posix {
 
 /// Walks the lines of an INI text that hold more than blanks, as positions into the text.
-/// A line ends at LF, CRLF or a lone CR. Blank lines are stepped over in one pass over
-/// their bytes, so a file of many empty lines costs no work per line.
+/// A line ends at LF, CRLF or a lone CR. Line breaks are looked for eight bytes at a time,
+/// and a run of blank lines is passed in one loop, so a file of many empty lines costs no
+/// work per line.
 class IniLineCursor {
 public:
     IniLineCursor(std::string_view text, std::size_t from, std::size_t to);
@@ -22,6 +23,9 @@ public:
     std::string_view text() const { return m_text.substr(m_textStart, m_textEnd - m_textStart); }
 
 private:
+    // The first CR or LF at or after `from`, or the end.
+    std::size_t findBreak(std::size_t from) const;
+
     std::string_view m_text;
     std::size_t m_pos;
     std::size_t m_end;

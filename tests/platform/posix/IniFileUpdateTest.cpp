@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -46,11 +47,18 @@ ChildRun inChild(const std::function<int()>& body)
     return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss };
 }
 
+// Processor time rather than wall time: flushing 100 MB to a slow disk, or a machine busy
+// with other work, says nothing about the cost of the code.
 double secondsOf(const std::function<void()>& call)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto now = [] {
+        timespec time {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    };
+    const double start = now();
     call();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return now() - start;
 }
 
 std::vector<std::string> namesIn(const std::string& folder)
