@@ -131,6 +131,38 @@ void AtomicFileWriter::removeLeftovers(int folder, const std::string& name)
     closedir(dir);
 }
 
+int AtomicFileWriter::writeUnnamed(int folder, const std::string& name,
+    std::span<const std::string_view> content, const struct stat* existing, mode_t mode,
+    std::string& temporary)
+{
+    UniqueDescriptor fd(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (!fd.valid()) {
+        return errno == EISDIR || errno == EINVAL ? EOPNOTSUPP : errno;
+    }
+    int failure = writeTemporary(fd.get(), content, existing);
+    if (failure == 0) {
+        failure = linkTemporary(folder, fd.get(), name, temporary);
+    }
+    // Without /proc, naming an unnamed file takes a privilege; the named way still works.
+    return failure == ENOENT || failure == EPERM || failure == EXDEV ? EOPNOTSUPP : failure;
+}
+
+int AtomicFileWriter::writeNamed(int folder, const std::string& name,
+    std::span<const std::string_view> content, const struct stat* existing, mode_t mode,
+    std::string& temporary)
+{
+    const int named = createNamedTemporary(folder, name, mode, temporary);
+    if (named < 0) {
+        return -named;
+    }
+    UniqueDescriptor fd(named);
+    const int failure = writeTemporary(fd.get(), content, existing);
+    if (failure != 0) {
+        unlinkat(folder, temporary.c_str(), 0);
+    }
+    return failure;
+}
+
 int AtomicFileWriter::replace(int folder, const std::string& name,
     std::span<const std::string_view> content, const struct stat* existing)
 {
@@ -138,33 +170,15 @@ int AtomicFileWriter::replace(int folder, const std::string& name,
     const mode_t mode = existing != nullptr ? S_IRUSR | S_IWUSR : 0666;
     std::string temporary;
     // Unnamed until it is complete, a temporary file cannot be left behind by a crash.
-    UniqueDescriptor fd(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
-    bool linked = false;
-    if (fd.valid()) {
-        int failure = writeTemporary(fd.get(), content, existing);
-        if (failure == 0) {
-            failure = linkTemporary(folder, fd.get(), name, temporary);
-            linked = failure == 0;
-        }
-        if (failure != 0 && failure != ENOENT && failure != EPERM && failure != EXDEV) {
-            return failure;
-        }
-    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-        return errno;
+    int failure = writeUnnamed(folder, name, content, existing, mode, temporary);
+    if (failure == EOPNOTSUPP) {
+        failure = writeNamed(folder, name, content, existing, mode, temporary);
     }
-    if (!linked) {
-        const int named = createNamedTemporary(folder, name, mode, temporary);
-        if (named < 0) {
-            return -named;
-        }
-        fd = UniqueDescriptor(named);
-        if (const int failure = writeTemporary(fd.get(), content, existing); failure != 0) {
-            unlinkat(folder, temporary.c_str(), 0);
-            return failure;
-        }
+    if (failure != 0) {
+        return failure;
     }
     if (renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
-        const int failure = errno;
+        failure = errno;
         unlinkat(folder, temporary.c_str(), 0);
         return failure;
     }

@@ -22,6 +22,14 @@ public:
         std::span<const std::string_view> content, const struct stat* existing);
 
 private:
+    // Each answers 0 with `temporary` naming the complete file, or an errno value; the
+    // unnamed way answers EOPNOTSUPP where the file system or the system cannot take it.
+    static int writeUnnamed(int folder, const std::string& name,
+        std::span<const std::string_view> content, const struct stat* existing, mode_t mode,
+        std::string& temporary);
+    static int writeNamed(int folder, const std::string& name,
+        std::span<const std::string_view> content, const struct stat* existing, mode_t mode,
+        std::string& temporary);
     static int writeTemporary(
         int fd, std::span<const std::string_view> content, const struct stat* existing);
     static int linkTemporary(int folder, int fd, const std::string& name, std::string& temporary);
