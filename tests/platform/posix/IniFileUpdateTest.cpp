@@ -23,6 +23,13 @@
 
 // The INI files under load, damage and hostile file types: second processes, large and
 // special files in the temporary folder.
+// A sanitizer reserves more address space than any cap this test could set.
+#if defined(__has_feature)
+#define TARNWICK_HAS_ADDRESS_SANITIZER __has_feature(address_sanitizer)
+#else
+#define TARNWICK_HAS_ADDRESS_SANITIZER 0
+#endif
+
 namespace tarnwick::testing {
 namespace {
 
@@ -124,7 +131,7 @@ TEST_F(IniFiles, AHundredMegabyteFileAnswersQuicklyFromOneBuffer)
     EXPECT_EQ(run.status, 0) << "1: wrong answers, 2: slower than 2 s";
     EXPECT_LT(run.peakKilobytes, 300 * 1024);
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if !defined(__SANITIZE_ADDRESS__) && !TARNWICK_HAS_ADDRESS_SANITIZER
     // Under a memory cap the calls answer 8 rather than letting bad_alloc end the program.
     const ChildRun capped = inChild([this] {
         rlimit limit { 64u << 20, 64u << 20 };
