@@ -75,10 +75,10 @@ template <typename Call> double microsecondsPerCall(Call call)
     return spent.count() / kCalls;
 }
 
-double median(std::vector<double> values)
+// The fastest round of each: on a busy machine the others measure the machine.
+double fastest(const std::vector<double>& values)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return *std::min_element(values.begin(), values.end());
 }
 
 } // namespace
@@ -116,8 +116,8 @@ int main()
     unlink(path.c_str());
     rmdir(folder);
 
-    const double iniTime = median(iniTimes);
-    const double rawTime = median(rawTimes);
+    const double iniTime = fastest(iniTimes);
+    const double rawTime = fastest(rawTimes);
     std::printf("INI read of a %d-line file: %.2f us per call; raw read and scan: %.2f us\n",
         kLines, iniTime, rawTime);
     std::printf("INI read ratio: %.2f of the raw floor (target >= 0.50)\n", rawTime / iniTime);
