@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <new>
 
 namespace tarnwick {
@@ -14,10 +16,12 @@ namespace {
 
 constexpr std::int32_t kErrorGenFailure = 31;
 
-// The profile functions get a buffer of this many blanks first; a longer text is read
-// again into a buffer twice as large until it fits.
+// An INI text is read into a buffer as large as the text can be, so that the file is read
+// once: the file's size, half as much again for a UTF-16 file read as 8-bit text, or the
+// default's length. Where the file's size cannot be learnt the buffer starts at 255 and
+// doubles. A text longer than kLargestProfileText arrives cut to that length.
 constexpr win::DWORD kFirstProfileBuffer = 255;
-constexpr win::DWORD kLargestProfileBuffer = 0x40000000;
+constexpr win::DWORD kLargestProfileText = 128u * 1024 * 1024;
 
 struct Hive {
     rt::TextView longName;
@@ -34,6 +38,18 @@ constexpr std::array<Hive, 6> kHives { {
     { u"HKEY_CURRENT_CONFIG", u"HKCC", win::HKEY_CURRENT_CONFIG },
     { u"HKEY_DYN_DATA", u"HKDD", win::HKEY_DYN_DATA },
 } };
+
+win::DWORD profileBufferSize(const std::string& file, std::size_t defaultLength)
+{
+    // Both kinds of system take '/' between folders.
+    std::string path = file;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::error_code failure;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, failure);
+    const std::uintmax_t longest = failure ? kFirstProfileBuffer - 1 : bytes + bytes / 2;
+    return static_cast<win::DWORD>(std::min<std::uintmax_t>(
+        std::max<std::uintmax_t>(longest, defaultLength) + 2, kLargestProfileText + 1));
+}
 
 bool holdsNull(rt::TextView text) { return text.find(u'\0') != rt::TextView::npos; }
 
@@ -225,16 +241,17 @@ std::int32_t modRegistry::readIni(const rt::Text& letter, rt::TextView location,
 std::string modRegistry::readProfileText(const std::string& section, const std::string& key,
     const std::string& defaultText, const std::string& file)
 {
-    // A count of size - 1 may mean the text was cut, so it is read again, larger.
-    std::string buffer(kFirstProfileBuffer, ' ');
+    win::DWORD size = profileBufferSize(file, defaultText.size());
     for (;;) {
-        const auto size = static_cast<win::DWORD>(buffer.size());
+        // Left unfilled, the pages of a large buffer the text does not reach cost nothing.
+        const std::unique_ptr<char[]> buffer(new char[size]);
         const win::DWORD count = m_profile.GetPrivateProfileStringA(
-            section.c_str(), key.c_str(), defaultText.c_str(), buffer.data(), size, file.c_str());
-        if (count + 1 < size || size >= kLargestProfileBuffer) {
-            return buffer.substr(0, std::min(count, size));
+            section.c_str(), key.c_str(), defaultText.c_str(), buffer.get(), size, file.c_str());
+        // A count of size - 1 may mean the text was cut.
+        if (count + 1 < size || size > kLargestProfileText) {
+            return std::string(buffer.get(), std::min(count, size - 1));
         }
-        buffer.assign(static_cast<std::size_t>(size) * 2, ' ');
+        size = std::min(size * 2, kLargestProfileText + 1);
     }
 }
 

@@ -36,6 +36,11 @@ FilePermission::State FilePermission::ofFile(const std::string& path)
     if (stat(path.c_str(), &info) != 0) {
         return (errno == ENOENT || errno == ENOTDIR) ? State::Missing : State::Unreachable;
     }
+    return ofStatus(info);
+}
+
+FilePermission::State FilePermission::ofStatus(const struct stat& info)
+{
     mode_t bit = S_IWOTH;
     if (info.st_uid == geteuid()) {
         bit = S_IWUSR;

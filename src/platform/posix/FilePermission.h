@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <sys/stat.h>
 
 namespace tarnwick::posix {
 
@@ -12,6 +13,8 @@ public:
     enum class State { Writable, ReadOnly, Missing, Unreachable };
 
     static State ofFile(const std::string& path);
+    // For a file already open: its status as fstat gave it.
+    static State ofStatus(const struct stat& info);
 };
 
 } // namespace tarnwick::posix

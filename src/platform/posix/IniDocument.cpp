@@ -1,24 +1,25 @@
 #include "platform/posix/IniDocument.h"
 
+#include "platform/posix/IniLineCursor.h"
 #include "platform/posix/NameFolding.h"
-
-#include <algorithm>
 
 namespace tarnwick::posix {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trim(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
     }
-    const std::size_t last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
 }
 
 std::string_view unquote(std::string_view text)
@@ -30,210 +31,242 @@ std::string_view unquote(std::string_view text)
     return text;
 }
 
+// Most names are ASCII; only those that are not pay for the full folding.
 bool sameName(std::string_view a, std::string_view b)
 {
-    return NameFolding::fold(a) == NameFolding::fold(b);
+    const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x >= 0x80 || y >= 0x80) {
+            return NameFolding::equal(a, b);
+        }
+        const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+        if (lower(x) != lower(y)) {
+            return false;
+        }
+    }
+    return a.size() == b.size() || NameFolding::equal(a, b);
+}
+
+// Whether a line cannot hold the key `wanted`, judged from its start without finding its
+// '=': a difference in letters before any byte that is not ASCII settles it. Most lines
+// of a section are passed over this way.
+bool cannotHoldKey(std::string_view line, std::string_view wanted)
+{
+    const std::size_t common = line.size() < wanted.size() ? line.size() : wanted.size();
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(line[i]);
+        const auto y = static_cast<unsigned char>(wanted[i]);
+        if (x == y) {
+            continue;
+        }
+        if ((x | y) >= 0x80) {
+            return false;
+        }
+        if ((x | 0x20) != (y | 0x20) || static_cast<unsigned>((x | 0x20) - 'a') > 25u) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
-IniDocument::IniDocument(std::string_view content)
+IniDocument::IniDocument(std::string_view text)
+    : m_text(text)
+    , m_start(text.substr(0, kUtf8Mark.size()) == kUtf8Mark ? kUtf8Mark.size() : 0)
 {
-    while (!content.empty()) {
-        const std::size_t newline = content.find('\n');
-        if (newline == std::string_view::npos) {
-            m_lines.push_back({ std::string(content), {} });
-            break;
-        }
-        const bool crlf = newline > 0 && content[newline - 1] == '\r';
-        const std::size_t textLength = crlf ? newline - 1 : newline;
-        m_lines.push_back({ std::string(content.substr(0, textLength)), crlf ? "\r\n" : "\n" });
-        content.remove_prefix(newline + 1);
-    }
 }
 
-std::string IniDocument::content() const
+IniDocument::Parsed IniDocument::parse(std::string_view line, std::size_t textStart) const
 {
-    std::string out;
-    for (const Line& line : m_lines) {
-        out += line.text;
-        out += line.ending;
-    }
-    return out;
-}
-
-IniDocument::Parsed IniDocument::parse(std::size_t index) const
-{
-    std::string_view text = m_lines[index].text;
-    if (index == 0 && text.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
-        text.remove_prefix(kUtf8Mark.size());
-    }
-    text = trim(text);
     Parsed parsed;
-    if (text.empty() || text.front() == ';') {
+    if (line.front() == ';') {
         return parsed;
     }
-    if (text.front() == '[') {
-        // A header without its closing bracket still opens a section, named by the rest.
-        const std::size_t close = text.find(']');
-        parsed.kind = Kind::Section;
-        parsed.name = trim(text.substr(1, close == std::string_view::npos ? close : close - 1));
-        return parsed;
+    if (line.front() == '[') {
+        // The name runs to the last ']'; without one the line is no header.
+        if (const std::size_t close = line.rfind(']'); close != std::string_view::npos) {
+            parsed.kind = Kind::Section;
+            parsed.name = trim(line.substr(1, close - 1));
+            return parsed;
+        }
     }
-    const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos) {
-        return parsed;
+    const std::size_t equals = line.find('=');
+    if (equals != std::string_view::npos) {
+        parsed.kind = Kind::Entry;
+        parsed.name = trim(line.substr(0, equals));
+        parsed.equals = textStart + equals;
     }
-    parsed.kind = Kind::Entry;
-    parsed.name = trim(text.substr(0, equals));
-    parsed.valueStart = m_lines[index].text.find('=') + 1;
     return parsed;
 }
 
 std::optional<IniDocument::Range> IniDocument::findSection(std::string_view section) const
 {
     const std::string_view wanted = trim(section);
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const Parsed header = parse(i);
-        if (header.kind != Kind::Section || !sameName(header.name, wanted)) {
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < m_lines.size() && parse(end).kind != Kind::Section) {
-            ++end;
-        }
-        return Range { i, end };
+    std::optional<Range> found;
+    if (wanted.empty()) {
+        found = Range { m_start, m_start, m_start, m_text.size() };
     }
-    return std::nullopt;
+    IniLineCursor line(m_text, m_start, m_text.size());
+    while (line.next()) {
+        const Parsed parsed = parse(line.text(), line.textStart());
+        if (parsed.kind != Kind::Section) {
+            if (found) {
+                found->lastLine = line.after();
+            }
+        } else if (found) {
+            found->end = line.lineStart();
+            return found;
+        } else if (sameName(parsed.name, wanted)) {
+            found = Range { line.lineStart(), line.after(), line.after(), m_text.size() };
+        }
+    }
+    return found;
 }
 
-std::optional<std::size_t> IniDocument::findKey(const Range& range, std::string_view key) const
+std::optional<IniDocument::Entry> IniDocument::findKey(
+    const Range& range, std::string_view key) const
 {
     const std::string_view wanted = trim(key);
-    for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        const Parsed entry = parse(i);
-        if (entry.kind == Kind::Entry && sameName(entry.name, wanted)) {
-            return i;
+    IniLineCursor line(m_text, range.body, range.end);
+    while (line.next()) {
+        const Parsed parsed = parse(line.text(), line.textStart());
+        if (parsed.kind == Kind::Entry && sameName(parsed.name, wanted)) {
+            return Entry { line.lineStart(), parsed.equals, line.textEnd(), line.after() };
         }
     }
     return std::nullopt;
 }
 
-std::string IniDocument::lineEnding(std::size_t index) const
+std::optional<std::string_view> IniDocument::value(
+    std::string_view section, std::string_view key) const
 {
-    for (std::size_t i = std::min(index + 1, m_lines.size()); i > 0; --i) {
-        if (!m_lines[i - 1].ending.empty()) {
-            return m_lines[i - 1].ending;
+    // One pass, and only the lines of the section sought are taken apart.
+    const std::string_view wantedSection = trim(section);
+    const std::string_view wantedKey = trim(key);
+    bool inside = wantedSection.empty();
+    bool found = inside;
+    IniLineCursor line(m_text, m_start, m_text.size());
+    while (line.next()) {
+        const char first = line.text().front();
+        if (first != '[' && (!inside || cannotHoldKey(line.text(), wantedKey))) {
+            continue;
+        }
+        const Parsed parsed = parse(line.text(), line.textStart());
+        if (parsed.kind == Kind::Section) {
+            if (found) {
+                return std::nullopt; // only the first section of the name counts
+            }
+            inside = found = sameName(parsed.name, wantedSection);
+        } else if (parsed.kind == Kind::Entry && sameName(parsed.name, wantedKey)) {
+            const std::size_t start = parsed.equals + 1;
+            const std::string_view text
+                = unquote(trim(m_text.substr(start, line.textEnd() - start)));
+            return text.substr(0, text.find('\0'));
         }
     }
-    for (const Line& line : m_lines) {
-        if (!line.ending.empty()) {
-            return line.ending;
+    return std::nullopt;
+}
+
+std::string IniDocument::sectionList() const
+{
+    std::string list;
+    IniLineCursor line(m_text, m_start, m_text.size());
+    while (line.next()) {
+        const Parsed parsed = parse(line.text(), line.textStart());
+        if (parsed.kind == Kind::Section && !parsed.name.empty()) {
+            list.append(parsed.name).push_back('\0');
         }
     }
-    return "\r\n"; // a new file gets the line ending of the files this format comes from
+    return list;
 }
 
-std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const
+std::string IniDocument::keyList(std::string_view section) const
 {
-    const auto range = findSection(section);
-    if (!range) {
-        return std::nullopt;
-    }
-    const auto line = findKey(*range, key);
-    if (!line) {
-        return std::nullopt;
-    }
-    const std::string& text = m_lines[*line].text;
-    return std::string(unquote(trim(std::string_view(text).substr(parse(*line).valueStart))));
-}
-
-std::vector<std::string> IniDocument::sectionNames() const
-{
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (Parsed header = parse(i); header.kind == Kind::Section) {
-            names.push_back(std::move(header.name));
-        }
-    }
-    return names;
-}
-
-std::vector<std::string> IniDocument::keyNames(std::string_view section) const
-{
-    std::vector<std::string> names;
+    std::string list;
     if (const auto range = findSection(section)) {
-        for (std::size_t i = range->header + 1; i < range->end; ++i) {
-            if (Parsed entry = parse(i); entry.kind == Kind::Entry) {
-                names.push_back(std::move(entry.name));
+        IniLineCursor line(m_text, range->body, range->end);
+        while (line.next()) {
+            const Parsed parsed = parse(line.text(), line.textStart());
+            if (parsed.kind == Kind::Entry) {
+                list.append(parsed.name).push_back('\0');
             }
         }
     }
-    return names;
+    return list;
 }
 
-bool IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value)
+std::string_view IniDocument::lineBreak(std::size_t at) const
 {
-    const auto range = findSection(section);
-    if (!range) {
-        const std::string ending = lineEnding(m_lines.size());
-        if (!m_lines.empty() && m_lines.back().ending.empty()) {
-            m_lines.back().ending = ending;
-        }
-        m_lines.push_back({ "[" + std::string(trim(section)) + "]", ending });
-        m_lines.push_back({ std::string(trim(key)) + "=" + std::string(value), ending });
-        return true;
+    // The break of the nearest line before `at`, else the first one after it.
+    std::size_t found = at > 0 ? m_text.find_last_of("\r\n", at - 1) : std::string_view::npos;
+    if (found == std::string_view::npos) {
+        found = m_text.find_first_of("\r\n", at);
+    } else if (m_text[found] == '\n' && found > 0 && m_text[found - 1] == '\r') {
+        --found;
     }
-    if (const auto line = findKey(*range, key)) {
-        // The key's own spelling and spacing up to the '=' stay; only the value changes.
-        std::string& text = m_lines[*line].text;
-        std::string changed = text.substr(0, parse(*line).valueStart) + std::string(value);
-        if (changed == text) {
-            return false;
-        }
-        text = std::move(changed);
-        return true;
+    if (found == std::string_view::npos) {
+        return "\r\n"; // a new file gets the line break of the files this format comes from
     }
-    // A new key goes after the section's last line that is not blank, so the blank lines
-    // that part it from the next section stay where they are.
-    std::size_t at = range->header + 1;
-    for (std::size_t i = range->header + 1; i < range->end; ++i) {
-        if (!trim(m_lines[i].text).empty()) {
-            at = i + 1;
-        }
-    }
-    const std::string ending = lineEnding(at - 1);
-    if (m_lines[at - 1].ending.empty()) {
-        m_lines[at - 1].ending = ending;
-    }
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
-        Line { std::string(trim(key)) + "=" + std::string(value), ending });
-    return true;
+    return m_text.substr(found, m_text.substr(found, 2) == "\r\n" ? 2 : 1);
 }
 
-bool IniDocument::removeKey(std::string_view section, std::string_view key)
+IniEdit IniDocument::insertLines(std::size_t at, std::string_view lines) const
 {
-    const auto range = findSection(section);
-    if (!range) {
-        return false;
+    // `at` is just past a line, or the end of a text whose last line has no break.
+    const bool needsBreak = at > m_start && m_text[at - 1] != '\n' && m_text[at - 1] != '\r';
+    const std::string_view ending = lineBreak(at);
+    IniEdit edit { at, 0, {} };
+    if (needsBreak) {
+        edit.text.append(ending);
     }
-    const auto line = findKey(*range, key);
-    if (!line) {
-        return false;
+    std::size_t begin = 0;
+    for (std::size_t end = lines.find('\n'); begin < lines.size(); end = lines.find('\n', begin)) {
+        edit.text.append(lines.substr(begin, end - begin)).append(ending);
+        begin = end == std::string_view::npos ? lines.size() : end + 1;
     }
-    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*line));
-    return true;
+    return edit;
 }
 
-bool IniDocument::removeSection(std::string_view section)
+std::optional<IniEdit> IniDocument::setValue(
+    std::string_view section, std::string_view key, std::string_view value) const
 {
+    const std::string line = std::string(trim(key)) + "=" + std::string(value);
     const auto range = findSection(section);
     if (!range) {
-        return false;
+        return insertLines(m_text.size(), "[" + std::string(trim(section)) + "]\n" + line);
     }
-    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(range->header),
-        m_lines.begin() + static_cast<std::ptrdiff_t>(range->end));
-    return true;
+    const auto entry = findKey(*range, key);
+    if (!entry) {
+        return insertLines(range->lastLine, line);
+    }
+    // The key's own spelling and spacing up to the '=' stay; only the value changes.
+    const std::size_t start = entry->equals + 1;
+    if (m_text.substr(start, entry->textEnd - start) == value) {
+        return std::nullopt;
+    }
+    return IniEdit { start, entry->textEnd - start, std::string(value) };
+}
+
+std::optional<IniEdit> IniDocument::removeKey(std::string_view section, std::string_view key) const
+{
+    const auto range = findSection(section);
+    const auto entry = range ? findKey(*range, key) : std::nullopt;
+    if (!entry) {
+        return std::nullopt;
+    }
+    return IniEdit { entry->lineStart, entry->after - entry->lineStart, {} };
+}
+
+std::optional<IniEdit> IniDocument::removeSection(std::string_view section) const
+{
+    const auto range = findSection(section);
+    if (!range || range->end == range->start) {
+        return std::nullopt;
+    }
+    return IniEdit { range->start, range->end - range->start, {} };
 }
 
 } // namespace tarnwick::posix

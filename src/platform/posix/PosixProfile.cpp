@@ -1,51 +1,35 @@
 #include "platform/posix/PosixProfile.h"
 
-#include "platform/posix/AtomicFileWriter.h"
-#include "platform/posix/FilePermission.h"
 #include "platform/posix/IniDocument.h"
+#include "platform/posix/IniEncoding.h"
+#include "platform/posix/IniFile.h"
+#include "platform/posix/IniFileError.h"
+#include "platform/posix/IniFileUpdate.h"
+#include "platform/posix/ProfileNumber.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <string_view>
-#include <unistd.h>
+#include <new>
 
 namespace tarnwick::posix {
 
 namespace {
 
-constexpr win::DWORD kErrorGenFailure = 31;
-constexpr win::DWORD kErrorDiskFull = 112;
-constexpr win::DWORD kErrorFilenameTooLong = 206;
-
 thread_local win::DWORD t_lastError = 0;
 
 void setLastError(win::DWORD error) { t_lastError = error; }
 
-win::DWORD answerForErrno(int error, bool fileMayBeMissing)
+// Only the runtime's own exceptions may cross the seam; anything else becomes the code
+// the real function would have answered for it.
+void setErrorForException()
 {
-    switch (error) {
-    case ENOENT:
-        return fileMayBeMissing ? win::ERROR_FILE_NOT_FOUND : win::ERROR_PATH_NOT_FOUND;
-    case ENOTDIR:
-        return win::ERROR_PATH_NOT_FOUND;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return win::ERROR_ACCESS_DENIED;
-    case ENOSPC:
-    case EDQUOT:
-        return kErrorDiskFull;
-    case ENAMETOOLONG:
-        return kErrorFilenameTooLong;
-    case ENOMEM:
-        return win::ERROR_NOT_ENOUGH_MEMORY;
-    default:
-        return kErrorGenFailure;
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        setLastError(win::ERROR_NOT_ENOUGH_MEMORY);
+    } catch (const std::exception&) {
+        setLastError(IniFileError::kGenFailure);
     }
 }
 
@@ -56,19 +40,9 @@ std::string posixPath(const char* fileName)
     return path;
 }
 
-// A link is followed, so that the file it names is replaced rather than the link.
-std::string resolvedPath(const std::string& path)
-{
-    char resolved[PATH_MAX];
-    if (realpath(path.c_str(), resolved) != nullptr) {
-        return resolved;
-    }
-    return path;
-}
-
 // What a line could not hold without breaking the file apart: a line break anywhere,
 // a ']' in a section name, a '=' in a key name or a key that would read as a header
-// or a comment.
+// or a comment. Windows writes such text as it stands and damages the file.
 bool fitsOnItsLine(const char* section, const char* key, const char* text)
 {
     const auto has = [](const char* value, std::string_view forbidden) {
@@ -88,88 +62,33 @@ bool fitsOnItsLine(const char* section, const char* key, const char* text)
     return true;
 }
 
-// Windows reads a number the way its integer conversion does: an optional sign, then
-// decimal digits or "0x" and hexadecimal ones, up to the first other character; the
-// result wraps to 32 bits.
-win::UINT parseNumber(std::string_view text)
+// Spaces go from the default's end, but never its first character; then a default in
+// matching quotes loses them, as a value does.
+std::string_view effectiveDefault(const char* text)
 {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
+    std::string_view fallback = text != nullptr ? text : "";
+    while (fallback.size() > 1 && fallback.back() == ' ') {
+        fallback.remove_suffix(1);
     }
-    unsigned base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
+    if (fallback.size() >= 2 && (fallback.front() == '"' || fallback.front() == '\'')
+        && fallback.back() == fallback.front()) {
+        fallback = fallback.substr(1, fallback.size() - 2);
     }
-    win::UINT value = 0;
-    for (const char c : text) {
-        unsigned digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<unsigned>(c - '0');
-        } else if (base == 16 && c >= 'a' && c <= 'f') {
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        } else if (base == 16 && c >= 'A' && c <= 'F') {
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        } else {
-            break;
-        }
-        value = value * base + digit;
-    }
-    return negative ? 0u - value : value;
+    return fallback;
 }
 
-} // namespace
-
-win::DWORD PosixProfile::GetLastError() { return t_lastError; }
-
-std::optional<std::string> PosixProfile::readFile(const std::string& path)
+win::DWORD copyText(std::string_view text, char* buffer, win::DWORD size)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        setLastError(answerForErrno(errno, true));
-        return std::nullopt;
-    }
-    std::string content;
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            setLastError(answerForErrno(errno, true));
-            close(fd);
-            return std::nullopt;
-        }
-        if (got == 0) {
-            break;
-        }
-        content.append(chunk, static_cast<std::size_t>(got));
-    }
-    close(fd);
-    return content;
-}
-
-win::DWORD PosixProfile::copyText(const std::string& text, char* buffer, win::DWORD size)
-{
-    const win::DWORD count = static_cast<win::DWORD>(std::min<std::size_t>(text.size(), size - 1));
+    const auto count = static_cast<win::DWORD>(std::min<std::size_t>(text.size(), size - 1));
     std::memcpy(buffer, text.data(), count);
     buffer[count] = '\0';
     return count;
 }
 
-win::DWORD PosixProfile::copyList(
-    const std::vector<std::string>& names, char* buffer, win::DWORD size)
+// A list of names, each ended by a null, and one more null at its end. A list that does
+// not fit is cut, still closed by two nulls, and the answer is the size less 2.
+win::DWORD copyList(std::string_view list, char* buffer, win::DWORD size)
 {
-    std::string list;
-    for (const std::string& name : names) {
-        list += name;
-        list += '\0';
-    }
-    // The list ends in two nulls; when it does not fit it is cut, still closed by two
-    // nulls, and the answer is the size less 2.
     if (list.size() + 1 <= size) {
         std::memcpy(buffer, list.data(), list.size());
         buffer[list.size()] = '\0';
@@ -185,8 +104,62 @@ win::DWORD PosixProfile::copyList(
     return size - 2;
 }
 
+// A key listing that finds no keys gives the default instead, closed as a list is.
+win::DWORD copyDefaultAsList(std::string_view fallback, char* buffer, win::DWORD size)
+{
+    const win::DWORD count = copyText(fallback, buffer, size);
+    if (count + 1 < size) {
+        buffer[count + 1] = '\0';
+    }
+    return count;
+}
+
+// The file's text, as UTF-8 for a UTF-16 file; its error, or 0.
+win::DWORD readText(const char* fileName, std::string& text)
+{
+    IniFile file;
+    win::DWORD error = file.open(AT_FDCWD, posixPath(fileName), IniFile::Access::Read);
+    if (error == win::ERROR_SUCCESS) {
+        error = file.readAll();
+    }
+    if (error == win::ERROR_SUCCESS) {
+        text = IniEncoding::of(file.bytes()) == IniEncoding::Kind::Utf16
+            ? IniEncoding::fromUtf16(file.bytes())
+            : file.takeBytes();
+    }
+    return error;
+}
+
+// The request to flush the cache of INI files, which this layer does not keep. Windows
+// answers it with FALSE whatever happened, clearing the last error only when the file it
+// names exists.
+void flushRequest(const char* fileName)
+{
+    IniFile file;
+    if (fileName != nullptr
+        && file.open(AT_FDCWD, posixPath(fileName), IniFile::Access::Read) == win::ERROR_SUCCESS) {
+        setLastError(win::ERROR_SUCCESS);
+    }
+}
+
+} // namespace
+
+win::DWORD PosixProfile::GetLastError() { return t_lastError; }
+
 win::DWORD PosixProfile::GetPrivateProfileStringA(const char* section, const char* key,
     const char* defaultText, char* buffer, win::DWORD size, const char* fileName)
+{
+    try {
+        return readString(section, key, defaultText, buffer, size, fileName);
+    } catch (...) {
+        setErrorForException();
+        return buffer != nullptr && size > 0 ? copyText(effectiveDefault(defaultText), buffer, size)
+                                             : 0;
+    }
+}
+
+win::DWORD PosixProfile::readString(const char* section, const char* key, const char* defaultText,
+    char* buffer, win::DWORD size, const char* fileName)
 {
     if (buffer == nullptr || fileName == nullptr) {
         setLastError(win::ERROR_INVALID_PARAMETER);
@@ -196,85 +169,92 @@ win::DWORD PosixProfile::GetPrivateProfileStringA(const char* section, const cha
         setLastError(win::ERROR_MORE_DATA);
         return 0;
     }
-    setLastError(win::ERROR_SUCCESS);
-    const auto content = readFile(posixPath(fileName));
-    const IniDocument document(content ? std::string_view(*content) : std::string_view());
+    std::string text;
+    const win::DWORD error = readText(fileName, text);
+    setLastError(error);
+    const IniDocument document(text);
+    const std::string_view fallback = effectiveDefault(defaultText);
     if (section == nullptr) {
-        return copyList(document.sectionNames(), buffer, size);
+        return copyList(document.sectionList(), buffer, size);
     }
     if (key == nullptr) {
-        return copyList(document.keyNames(section), buffer, size);
+        const std::string list = document.keyList(section);
+        return list.empty() ? copyDefaultAsList(fallback, buffer, size)
+                            : copyList(list, buffer, size);
     }
     if (const auto value = document.value(section, key)) {
         return copyText(*value, buffer, size);
     }
-    if (content) {
+    if (error == win::ERROR_SUCCESS) {
         setLastError(win::ERROR_FILE_NOT_FOUND);
     }
-    // Only spaces are dropped from the default's end; a tab there is part of it.
-    std::string fallback = defaultText != nullptr ? defaultText : "";
-    fallback.erase(fallback.find_last_not_of(' ') + 1);
     return copyText(fallback, buffer, size);
 }
 
 win::UINT PosixProfile::GetPrivateProfileIntA(
     const char* section, const char* key, win::INT defaultValue, const char* fileName)
 {
+    try {
+        return readNumber(section, key, defaultValue, fileName);
+    } catch (...) {
+        setErrorForException();
+        return static_cast<win::UINT>(defaultValue);
+    }
+}
+
+win::UINT PosixProfile::readNumber(
+    const char* section, const char* key, win::INT defaultValue, const char* fileName)
+{
     if (section == nullptr || key == nullptr || fileName == nullptr) {
         setLastError(win::ERROR_INVALID_PARAMETER);
         return static_cast<win::UINT>(defaultValue);
     }
-    setLastError(win::ERROR_SUCCESS);
-    const auto content = readFile(posixPath(fileName));
-    if (!content) {
+    std::string text;
+    const win::DWORD error = readText(fileName, text);
+    setLastError(error);
+    if (error != win::ERROR_SUCCESS) {
         return static_cast<win::UINT>(defaultValue);
     }
-    const auto value = IniDocument(*content).value(section, key);
+    const auto value = IniDocument(text).value(section, key);
     if (!value || value->empty()) {
         setLastError(win::ERROR_FILE_NOT_FOUND);
         return static_cast<win::UINT>(defaultValue);
     }
-    return parseNumber(*value);
+    return ProfileNumber::parse(*value);
 }
 
 win::BOOL PosixProfile::WritePrivateProfileStringA(
     const char* section, const char* key, const char* text, const char* fileName)
 {
-    if (fileName == nullptr && section == nullptr && key == nullptr && text == nullptr) {
-        return 1; // a request to flush a cache this layer does not keep
+    try {
+        return writeString(section, key, text, fileName);
+    } catch (...) {
+        setErrorForException();
+        return 0;
+    }
+}
+
+win::BOOL PosixProfile::writeString(
+    const char* section, const char* key, const char* text, const char* fileName)
+{
+    if (section == nullptr && key == nullptr && text == nullptr) {
+        flushRequest(fileName);
+        return 0;
     }
     if (fileName == nullptr || section == nullptr || !fitsOnItsLine(section, key, text)) {
         setLastError(win::ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const std::string path = resolvedPath(posixPath(fileName));
     const bool removing = key == nullptr || text == nullptr;
-    std::optional<std::string> content = readFile(path);
-    if (!content) {
-        if (t_lastError != win::ERROR_FILE_NOT_FOUND) {
-            return 0;
-        }
-        if (removing) {
-            setLastError(win::ERROR_SUCCESS);
-            return 1; // nothing to remove from a file that does not exist
-        }
-        content.emplace(); // a new file, as Windows creates one
-    } else if (FilePermission::ofFile(path) == FilePermission::State::ReadOnly) {
-        setLastError(win::ERROR_ACCESS_DENIED);
-        return 0;
-    }
-    IniDocument document(*content);
-    const bool changed = key == nullptr ? document.removeSection(section)
-        : text == nullptr               ? document.removeKey(section, key)
-                                        : document.setValue(section, key, text);
-    if (changed) {
-        if (const int failure = AtomicFileWriter::replace(path, document.content()); failure != 0) {
-            setLastError(answerForErrno(failure, false));
-            return 0;
-        }
-    }
-    setLastError(win::ERROR_SUCCESS);
-    return 1;
+    const win::DWORD error = IniFileUpdate::apply(posixPath(fileName),
+        removing ? IniFileUpdate::Missing::Skip : IniFileUpdate::Missing::Create,
+        [&](const IniDocument& document) {
+            return key == nullptr ? document.removeSection(section)
+                : text == nullptr ? document.removeKey(section, key)
+                                  : document.setValue(section, key, text);
+        });
+    setLastError(error);
+    return error == win::ERROR_SUCCESS ? 1 : 0;
 }
 
 } // namespace tarnwick::posix

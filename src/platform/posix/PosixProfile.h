@@ -4,12 +4,14 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace tarnwick::posix {
 
 /// The INI file functions on POSIX files. A file name is used as given, relative to the
 /// current folder when it is not absolute, with backslashes taken as folder separators.
+/// Only regular files are read or written, and none larger than IniFile::kLargestSize.
+/// No exception leaves these functions: running out of memory answers 8.
 class PosixProfile : public win::Profile {
 public:
     win::DWORD GetPrivateProfileStringA(const char* section, const char* key,
@@ -21,11 +23,12 @@ public:
     win::DWORD GetLastError() override;
 
 private:
-    // The file's content, or nothing with the thread's last error set.
-    static std::optional<std::string> readFile(const std::string& path);
-    static win::DWORD copyText(const std::string& text, char* buffer, win::DWORD size);
-    static win::DWORD copyList(
-        const std::vector<std::string>& names, char* buffer, win::DWORD size);
+    win::DWORD readString(const char* section, const char* key, const char* defaultText,
+        char* buffer, win::DWORD size, const char* fileName);
+    win::UINT readNumber(
+        const char* section, const char* key, win::INT defaultValue, const char* fileName);
+    win::BOOL writeString(
+        const char* section, const char* key, const char* text, const char* fileName);
 };
 
 } // namespace tarnwick::posix

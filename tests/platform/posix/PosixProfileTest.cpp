@@ -15,39 +15,12 @@ namespace {
 
 using namespace std::string_literals;
 
-// Comments, blank lines, odd spacing, both line endings and no final line break: the
-// bytes a write must leave alone.
-const std::string kSample = "; settings written by hand\r\n"
-                            "\r\n"
-                            "[Main]\r\n"
-                            "Name=Value\r\n"
-                            "  Spaced Key  =   spaced value   \r\n"
-                            "Quoted=\"in quotes\"\r\n"
-                            "Single='single'\r\n"
-                            "Mismatched=\"abc'\r\n"
-                            ";Commented=hidden\r\n"
-                            "NoEquals\r\n"
-                            "Name=second\r\n"
-                            "Empty=\r\n"
-                            "Number= 42 \r\n"
-                            "Negative=-7\r\n"
-                            "Trailing=12abc\r\n"
-                            "Hex=0x1F\r\n"
-                            "Word=abc\r\n"
-                            "\r\n"
-                            "  [ Other Section ]  ; a comment after the header\n"
-                            "Name=other\n"
-                            "\tTabbed\t=\ttabbed\t\n"
-                            "Last=no line break";
-
 class Profile : public ProfileFixture {
 protected:
     Profile()
         : ProfileFixture(std::make_unique<posix::PosixProfile>())
     {
     }
-
-    void SetUp() override { TempFolder::write(m_file, kSample); }
 
     std::string content() const { return TempFolder::read(m_file); }
 };
@@ -108,8 +81,8 @@ TEST_F(Profile, WriteChangesOnlyItsOwnLine)
             "  Spaced Key  =   spaced value   \r\n", "  Spaced Key  =new\r\n" },
         { "first of two equal keys", "Main", "Name", "changed", "Name=Value\r\n",
             "Name=changed\r\n" },
-        { "new key after the section's last line", "Main", "Added", "1", "Word=abc\r\n",
-            "Word=abc\r\nAdded=1\r\n" },
+        { "new key after the section's last line", "Main", "Added", "1", "SpaceAfterSign=- 7\r\n",
+            "SpaceAfterSign=- 7\r\nAdded=1\r\n" },
         { "new key in the last section", "Other Section", "New", "x", "no line break",
             "no line break\nNew=x\n" },
         { "new section at the end", "Fresh", "Key", "v", "no line break",
@@ -121,19 +94,72 @@ TEST_F(Profile, WriteChangesOnlyItsOwnLine)
             "" },
         { "blank value", "Main", "Word", "", "Word=abc\r\n", "Word=\r\n" },
         { "quotes kept as written", "Main", "Word", "\"q\"", "Word=abc\r\n", "Word=\"q\"\r\n" },
+        { "key before the first header", "", "Top", "1", "; settings written by hand\r\n",
+            "; settings written by hand\r\nTop=1\r\n" },
     };
     for (const Case& c : cases) {
-        TempFolder::write(m_file, kSample);
-        std::string expected = kSample;
+        TempFolder::write(m_file, kProfileSample);
+        std::string expected = kProfileSample;
         expected.replace(expected.find(c.from), c.from.size(), c.to);
         EXPECT_EQ(put(c.section, c.key, c.text), 1) << c.what;
         EXPECT_EQ(content(), expected) << c.what;
     }
     // Removing what is not there leaves the file as it was.
-    TempFolder::write(m_file, kSample);
+    TempFolder::write(m_file, kProfileSample);
     EXPECT_EQ(put("Main", "Nothing", nullptr), 1);
     EXPECT_EQ(put("Nothing", nullptr, nullptr), 1);
-    EXPECT_EQ(content(), kSample);
+    EXPECT_EQ(content(), kProfileSample);
+}
+
+TEST_F(Profile, WriteKeepsTheFilesOwnFormAndLineBreaks)
+{
+    // The two-backend table shows what a write to such files reads back as; these are the
+    // bytes, which Windows would lay out anew.
+    const auto utf16 = [](std::u16string_view text) {
+        std::string bytes = "\xFF\xFE";
+        for (const char16_t unit : text) {
+            bytes += static_cast<char>(unit & 0xFF);
+            bytes += static_cast<char>(unit >> 8);
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string before;
+        const char* section;
+        const char* key;
+        const char* text;
+        std::string after;
+    };
+    const std::vector<Case> cases {
+        { "lone CRs", "[Main]\rName=Value\rOther=2\r", "Main", "Name", "x",
+            "[Main]\rName=x\rOther=2\r" },
+        { "new key after lone CRs", "[Main]\rName=Value", "Main", "New", "x",
+            "[Main]\rName=Value\rNew=x\r" },
+        { "UTF-16 names and values", utf16(u"[\u00dcber]\r\nK\u00eby=v\r\n"), "\u00fcBER",
+            "K\u00cbY", "\u00e9t\u00e9", utf16(u"[\u00dcber]\r\nK\u00eby=\u00e9t\u00e9\r\n") },
+        { "new section in a UTF-16 file", utf16(u"[A]\r\n"), "B", "k", "v",
+            utf16(u"[A]\r\n[B]\r\nk=v\r\n") },
+        { "UTF-8 mark stays first", "\xEF\xBB\xBFk=1\n[A]\n", "", "k", "2",
+            "\xEF\xBB\xBFk=2\n[A]\n" },
+    };
+    for (const Case& c : cases) {
+        TempFolder::write(m_file, c.before);
+        EXPECT_EQ(put(c.section, c.key, c.text), 1) << c.what;
+        EXPECT_EQ(content(), c.after) << c.what;
+    }
+    TempFolder::write(m_file, utf16(u"[\u00dcber]\r\nK\u00eby=\u00e9t\u00e9\r\n"));
+    EXPECT_EQ(get("\u00fcber", "k\u00ebY", "d").text, "\u00e9t\u00e9");
+}
+
+TEST_F(Profile, AKeyListingWithNoKeysClosesTheDefaultAsAList)
+{
+    // Wine copies the default with one null; Windows closes it as the list it stands for.
+    std::string buffer(16, '#');
+    EXPECT_EQ(m_profile->GetPrivateProfileStringA(
+                  "Missing", nullptr, "dflt", buffer.data(), 16, m_file.c_str()),
+        4u);
+    EXPECT_EQ(buffer.substr(0, 7), "dflt\0\0#"s);
 }
 
 TEST_F(Profile, WriteReplacesTheFileWholeAndKeepsItsPermissions)
@@ -162,7 +188,7 @@ TEST_F(Profile, WriteReplacesTheFileWholeAndKeepsItsPermissions)
 TEST_F(Profile, FailedWritesSayWhyAndChangeNothing)
 {
     const std::string readOnly = m_folder.file("readonly.ini");
-    TempFolder::write(readOnly, kSample);
+    TempFolder::write(readOnly, kProfileSample);
     ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
 
     struct Case {
@@ -190,8 +216,8 @@ TEST_F(Profile, FailedWritesSayWhyAndChangeNothing)
         EXPECT_EQ(put(c.section, c.key, c.text, c.file), 0) << c.what;
         EXPECT_EQ(m_profile->GetLastError(), c.error) << c.what;
     }
-    EXPECT_EQ(TempFolder::read(readOnly), kSample);
-    EXPECT_EQ(content(), kSample);
+    EXPECT_EQ(TempFolder::read(readOnly), kProfileSample);
+    EXPECT_EQ(content(), kProfileSample);
 }
 
 TEST_F(Profile, LastErrorBelongsToTheCallingThread)

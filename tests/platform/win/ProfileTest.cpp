@@ -9,41 +9,17 @@
 #include <vector>
 
 // The INI file functions' answers, on real files in a temporary folder: the POSIX layer on
-// Linux, Windows' own functions under Wine. What a write leaves of the file's other bytes,
-// and the writes the POSIX layer refuses, are that layer's own (PosixProfileTest).
+// Linux, Windows' own functions under Wine. Three differences are deliberate and live in the
+// POSIX layer's own tests (PosixProfileTest): a write there keeps every other line of the
+// file byte for byte, where Windows rewrites the file in its own layout; it refuses names
+// and texts that would break the file apart (line breaks, ']' in a section, '=' in a key),
+// which Windows writes as they stand; and it answers a few cases as Windows documents them
+// where Wine does not.
 namespace tarnwick::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-// Odd spacing and letter case, quotes, a line without '=', both line endings and no final
-// line break: what a reader must see through.
-const std::string kSample = "; settings written by hand\r\n"
-                            "\r\n"
-                            "[Main]\r\n"
-                            "Name=Value\r\n"
-                            "  Spaced Key  =   spaced value   \r\n"
-                            "Quoted=\"in quotes\"\r\n"
-                            "Single='single'\r\n"
-                            "Mismatched=\"abc'\r\n"
-                            "NoEquals\r\n"
-                            "Name=second\r\n"
-                            "Empty=\r\n"
-                            "Number=42\r\n"
-                            "Padded=   42 \r\n"
-                            "Negative=-7\r\n"
-                            "Plus=+3\r\n"
-                            "Trailing=42abc\r\n"
-                            "Hex=0x1F\r\n"
-                            "Word=abc\r\n"
-                            "QuotedNumber=\"7\"\r\n"
-                            "Wrapping=4294967297\r\n"
-                            "\r\n"
-                            "  [ Other Section ]  ; a comment after the header\n"
-                            "Name=other\n"
-                            "\tTabbed\t=\ttabbed\t\n"
-                            "Last=no line break";
 
 class Profile : public ProfileFixture {
 protected:
@@ -51,8 +27,6 @@ protected:
         : ProfileFixture(makeProfile())
     {
     }
-
-    void SetUp() override { TempFolder::write(m_file, kSample); }
 };
 
 TEST_F(Profile, ReadsValuesTheWayWindowsDoes)
@@ -80,6 +54,11 @@ TEST_F(Profile, ReadsValuesTheWayWindowsDoes)
         { "Main", "Missing", "fallback\t", "fallback\t" },
         { "Main", "Missing", "  lead", "  lead" },
         { "Main", "Missing", nullptr, "" },
+        // A default in matching quotes loses them; one made only of blanks keeps the first.
+        { "Main", "Missing", "\"quoted\"", "quoted" },
+        { "Main", "Missing", "'single'  ", "single" },
+        { "Main", "Missing", "\"", "\"" },
+        { "Main", "Missing", "   ", " " },
         { "Missing", "Name", "d", "d" },
         { "Other Section", "Name", "d", "other" },
         { "other section", "TABBED", "d", "tabbed" },
@@ -170,6 +149,12 @@ TEST_F(Profile, ReadsNumbers)
         { "Word", 5, 0 },
         { "QuotedNumber", 5, 7 },
         { "Wrapping", 5, 1 },
+        // Blanks inside the quotes go before the digits; only a lower-case base prefix counts.
+        { "QuotedBlank", 5, 42 },
+        { "UpperHex", 5, 0 },
+        { "Octal", 5, 15 },
+        { "Binary", 5, 5 },
+        { "SpaceAfterSign", 5, 0 },
         { "Empty", 5, 5 },
         { "NoEquals", 5, 5 },
         { "Missing", 5, 5 },
@@ -214,7 +199,7 @@ TEST_F(Profile, WrittenValuesReadBackAndTheRestStays)
     for (const Case& c : cases) {
         // A file of its own for each case: nothing a backend keeps of a file can leak over.
         const std::string file = m_folder.file("write" + std::to_string(++number) + ".ini");
-        TempFolder::write(file, kSample);
+        TempFolder::write(file, kProfileSample);
         EXPECT_EQ(put(c.section, c.key, c.text, file), 1) << c.what;
         EXPECT_EQ(get(c.readSection, c.readKey, "gone", 256, file).text, c.expected) << c.what;
         if (std::string(c.readKey) != "Negative") {
@@ -260,6 +245,123 @@ TEST_F(Profile, FailedWritesSayWhyAndChangeNothing)
     }
     EXPECT_FALSE(fs::exists(m_folder.file("nowhere")));
     EXPECT_TRUE(fs::is_directory(m_folder.file("folder.ini")));
+}
+
+// A file as UTF-16LE with its byte-order mark, from ASCII text.
+std::string utf16(std::string_view text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char c : text) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+TEST_F(Profile, ReadsEveryShapeOfFileWindowsReads)
+{
+    struct Case {
+        const char* what;
+        std::string content;
+        const char* section;
+        const char* key;
+        std::string expected;
+    };
+    const std::vector<Case> cases {
+        { "UTF-16 file", utf16("[Main]\r\nName=wide\r\n"), "MAIN", "name", "wide" },
+        { "lone CR ends a line", "[Main]\rName=Value\rOther=2\r", "Main", "Other", "2" },
+        { "last line ended by CR", "[Main]\r\nk=v\r", "Main", "k", "v" },
+        { "null ends a value", "[Main]\r\nName=ab\0cd\r\n"s, "Main", "Name", "ab" },
+        { "key before the first header", "Top=1\r\n[Main]\r\nName=x\r\n", "", "Top", "1" },
+        { "...is not in the next section", "Top=1\r\n[Main]\r\n", "Main", "Top", "d" },
+        { "header name runs to the last ]", "[a]b]\r\nk=1\r\n", "a]b", "k", "1" },
+        { "[ without ] is no header", "[Main]\r\n[Broken\r\nk=1\r\n", "Main", "k", "1" },
+        { "...and opens no section", "[Main]\r\n[Broken\r\nk=1\r\n", "Broken", "k", "d" },
+    };
+    for (const Case& c : cases) {
+        TempFolder::write(m_file, c.content);
+        EXPECT_EQ(get(c.section, c.key, "d").text, c.expected) << c.what;
+    }
+}
+
+TEST_F(Profile, ListsSectionsAndKeysOfEveryShapeOfFile)
+{
+    struct Case {
+        const char* what;
+        std::string content;
+        const char* section; // null lists the sections
+        std::string expected; // up to the count, then the list's closing null
+    };
+    const std::vector<Case> cases {
+        { "no unnamed section is listed", "Top=1\r\n[]\r\nk=2\r\n[Main]\r\n", nullptr,
+            "Main\0\0"s },
+        { "keys before the first header", "Top=1\r\nNext=2\r\n[Main]\r\nk=3\r\n", "",
+            "Top\0Next\0\0"s },
+        { "UTF-16 file", utf16("[One]\r\na=1\r\n[Two]\r\n"), nullptr, "One\0Two\0\0"s },
+        { "lone CRs", "[One]\ra=1\rb=2\r[Two]\r", "One", "a\0b\0\0"s },
+        // With no keys to list, the default is copied (its closing null is the POSIX table's).
+        { "missing section", "[Main]\r\nk=1\r\n", "Missing", "dflt\0"s },
+        { "section without keys", "[Empty]\r\n[Main]\r\nk=1\r\n", "Empty", "dflt\0"s },
+    };
+    for (const Case& c : cases) {
+        TempFolder::write(m_file, c.content);
+        std::string buffer(64, '#');
+        const win::DWORD count = m_profile->GetPrivateProfileStringA(
+            c.section, nullptr, "dflt", buffer.data(), 64, m_file.c_str());
+        EXPECT_EQ(buffer.substr(0, count + 1), c.expected) << c.what;
+    }
+}
+
+TEST_F(Profile, WritesEveryShapeOfFileWithoutDamage)
+{
+    // A write to a UTF-16 file stays UTF-16; one to a file of lone CRs changes the key in
+    // place rather than adding a second copy; one to section "" goes before the first
+    // header, with no "[]" header added.
+    TempFolder::write(m_file, utf16("[Main]\r\nName=Value\r\n"));
+    EXPECT_EQ(put("Main", "Added", "1"), 1);
+    const std::string wide = TempFolder::read(m_file);
+    EXPECT_EQ(wide.substr(0, 2), "\xFF\xFE");
+    EXPECT_NE(wide.find(utf16("Added=1").substr(2)), std::string::npos);
+    EXPECT_EQ(wide.find("Added=1"), std::string::npos);
+    EXPECT_EQ(get("Main", "Name", "d").text, "Value");
+
+    TempFolder::write(m_file, "[Main]\rName=Value\rOther=2\r");
+    EXPECT_EQ(put("Main", "Name", "changed"), 1);
+    EXPECT_EQ(get("Main", nullptr, "").text, "Name\0Other\0"s);
+    EXPECT_EQ(get("Main", "Name", "d").text, "changed");
+
+    TempFolder::write(m_file, "[Main]\r\nName=Value\r\n");
+    EXPECT_EQ(put("", "Top", "1"), 1);
+    EXPECT_EQ(get("", "Top", "d").text, "1");
+    EXPECT_EQ(get("Main", "Top", "d").text, "d");
+    EXPECT_EQ(get(nullptr, nullptr, "").text, "Main\0"s);
+    EXPECT_EQ(TempFolder::read(m_file).find("[]"), std::string::npos);
+}
+
+TEST_F(Profile, FlushFormAnswersFalse)
+{
+    // All of section, key and text null asks to flush the cache of INI files; Windows
+    // answers FALSE whatever it did. The last error is cleared only when the file named
+    // exists.
+    struct Case {
+        const char* what;
+        const char* file;
+        win::DWORD error;
+    };
+    const std::string missing = m_folder.file("missing.ini");
+    const std::vector<Case> cases {
+        { "no file", nullptr, win::ERROR_FILE_NOT_FOUND },
+        { "an existing file", m_file.c_str(), win::ERROR_SUCCESS },
+        { "a missing file", missing.c_str(), win::ERROR_FILE_NOT_FOUND },
+    };
+    for (const Case& c : cases) {
+        get("Main", "Name", "d", 256, missing); // leaves 2 as the last error
+        EXPECT_EQ(m_profile->WritePrivateProfileStringA(nullptr, nullptr, nullptr, c.file), 0)
+            << c.what;
+        EXPECT_EQ(m_profile->GetLastError(), c.error) << c.what;
+    }
+    EXPECT_EQ(get("Main", "Name", "d").text, "Value");
+    EXPECT_FALSE(fs::exists(missing));
 }
 
 } // namespace

@@ -1,0 +1,268 @@
+#include "platform/posix/IniFile.h"
+#include "platform/posix/PosixProfile.h"
+#include "support/ProfileFixture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+// The INI files under load, damage and hostile file types: second processes, large and
+// special files in the temporary folder.
+// A sanitizer reserves more address space than any cap this test could set.
+#if defined(__has_feature)
+#define TARNWICK_HAS_ADDRESS_SANITIZER __has_feature(address_sanitizer)
+#else
+#define TARNWICK_HAS_ADDRESS_SANITIZER 0
+#endif
+
+namespace tarnwick::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+struct ChildRun {
+    int status; // the body's answer, or -1 when it did not end normally
+    long peakKilobytes;
+};
+
+// Runs `body` in a child process, so that its memory and its crashes are its own.
+ChildRun inChild(const std::function<int()>& body)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        _exit(body());
+    }
+    int status = 0;
+    rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss };
+}
+
+// Processor time rather than wall time: flushing 100 MB to a slow disk, or a machine busy
+// with other work, says nothing about the cost of the code.
+double secondsOf(const std::function<void()>& call)
+{
+    const auto now = [] {
+        timespec time {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    };
+    const double start = now();
+    call();
+    return now() - start;
+}
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class IniFiles : public ProfileFixture {
+protected:
+    IniFiles()
+        : ProfileFixture(std::make_unique<posix::PosixProfile>())
+    {
+    }
+};
+
+TEST_F(IniFiles, WritersInTwoProcessesLoseNoKey)
+{
+    const auto writer = [this](int process) {
+        return [this, process] {
+            int failed = 0;
+            for (int i = 0; i < 500; ++i) {
+                const std::string key = "p" + std::to_string(process) + "k" + std::to_string(i);
+                failed += put("Shared", key.c_str(), "v") == 1 ? 0 : 1;
+            }
+            return failed;
+        };
+    };
+    std::thread first([&] { EXPECT_EQ(inChild(writer(1)).status, 0); });
+    std::thread second([&] { EXPECT_EQ(inChild(writer(2)).status, 0); });
+    first.join();
+    second.join();
+
+    const Got keys = get("Shared", nullptr, "", 65536);
+    EXPECT_EQ(std::count(keys.text.begin(), keys.text.end(), '\0'), 1000);
+}
+
+TEST_F(IniFiles, AHundredMegabyteFileAnswersQuicklyFromOneBuffer)
+{
+    {
+        std::ofstream out(m_file, std::ios::binary | std::ios::trunc);
+        const std::string blankLines(1 << 20, '\n');
+        out << "[Main]\n";
+        for (int i = 0; i < 100; ++i) {
+            out << blankLines;
+        }
+        out << "[End]\nKey=found\n";
+    }
+    const ChildRun run = inChild([this] {
+        Got got {};
+        const double reading = secondsOf([&] { got = get("end", "key", "d"); });
+        win::BOOL written = 0;
+        const double writing = secondsOf([&] { written = put("End", "Key", "changed"); });
+        if (got.text != "found" || written != 1 || get("End", "Key", "d").text != "changed") {
+            return 1;
+        }
+        return reading < 2.0 && writing < 2.0 ? 0 : 2;
+    });
+    EXPECT_EQ(run.status, 0) << "1: wrong answers, 2: slower than 2 s";
+    EXPECT_LT(run.peakKilobytes, 300 * 1024);
+
+#if !defined(__SANITIZE_ADDRESS__) && !TARNWICK_HAS_ADDRESS_SANITIZER
+    // Under a memory cap the calls answer 8 rather than letting bad_alloc end the program.
+    const ChildRun capped = inChild([this] {
+        rlimit limit { 64u << 20, 64u << 20 };
+        rlimit current {};
+        getrlimit(RLIMIT_AS, &current);
+        std::ifstream status("/proc/self/statm");
+        std::size_t pages = 0;
+        status >> pages;
+        limit.rlim_cur = limit.rlim_max = pages * sysconf(_SC_PAGESIZE) + (32u << 20);
+        setrlimit(RLIMIT_AS, &limit);
+        const bool read = get("End", "Key", "d").text == "d"
+            && m_profile->GetLastError() == win::ERROR_NOT_ENOUGH_MEMORY;
+        const bool written = put("End", "Key", "x") == 0
+            && m_profile->GetLastError() == win::ERROR_NOT_ENOUGH_MEMORY;
+        return read && written ? 0 : 1;
+    });
+    EXPECT_EQ(capped.status, 0);
+#endif
+}
+
+TEST_F(IniFiles, AFileAboveTheLimitIsRefused)
+{
+    ASSERT_EQ(truncate(m_file.c_str(), posix::IniFile::kLargestSize + 1), 0); // sparse
+    EXPECT_EQ(get("Main", "Name", "d").text, "d");
+    EXPECT_EQ(m_profile->GetLastError(), 223u);
+    EXPECT_EQ(put("Main", "Name", "x"), 0);
+    EXPECT_EQ(m_profile->GetLastError(), 223u);
+    EXPECT_EQ(fs::file_size(m_file), posix::IniFile::kLargestSize + 1);
+}
+
+TEST_F(IniFiles, OnlyRegularFilesAreReadOrWritten)
+{
+    const std::string fifo = m_folder.file("fifo.ini");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socketFile = m_folder.file("socket.ini");
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    socketFile.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string device = m_folder.file("device.ini");
+    fs::create_symlink("/dev/null", device);
+    const std::string folder = m_folder.file("folder.ini");
+    fs::create_directory(folder);
+
+    for (const std::string& file : { fifo, socketFile, device, folder }) {
+        // A FIFO with no writer would block a plain open or read for ever.
+        EXPECT_EQ(get("Main", "Name", "d", 256, file).text, "d") << file;
+        EXPECT_EQ(m_profile->GetLastError(), 0u + win::ERROR_ACCESS_DENIED) << file;
+        EXPECT_EQ(put("Main", "Name", "x", file), 0) << file;
+        EXPECT_EQ(m_profile->GetLastError(), 0u + win::ERROR_ACCESS_DENIED) << file;
+    }
+    close(listener);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_socket(socketFile));
+    EXPECT_TRUE(fs::is_symlink(device));
+    EXPECT_EQ(fs::read_symlink(device), "/dev/null");
+    EXPECT_TRUE(fs::is_directory(folder));
+}
+
+TEST_F(IniFiles, ALinkIsFollowedAsTheKernelFollowsIt)
+{
+    // A dangling link gets its file where it points, and stays a link.
+    const std::string link = m_folder.file("link.ini");
+    fs::create_symlink("target.ini", link);
+    EXPECT_EQ(put("Main", "Name", "through", link), 1);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(TempFolder::read(m_folder.file("target.ini")), "[Main]\r\nName=through\r\n");
+}
+
+TEST_F(IniFiles, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
+{
+    const std::string folder = m_folder.file("locked");
+    fs::create_directory(folder);
+    const std::string file = folder + "/settings.ini";
+    TempFolder::write(file, kProfileSample);
+    ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    struct stat before { };
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+    // The superuser may create files in any folder; an unprivileged user may not.
+    const ChildRun run = inChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            return 3;
+        }
+        if (put("Main", "Name", "in place", file) != 1) {
+            return 1;
+        }
+        const bool refused = put("Main", "Name", "x", folder + "/new.ini") == 0
+            && m_profile->GetLastError() == win::ERROR_ACCESS_DENIED;
+        return refused ? 0 : 2;
+    });
+    EXPECT_EQ(run.status, 0);
+    struct stat after { };
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(get("Main", "Name", "d", 256, file).text, "in place");
+    EXPECT_EQ(get("Other Section", "Last", "d", 256, file).text, "no line break");
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string> { "settings.ini" }));
+}
+
+TEST_F(IniFiles, KilledWritersLeaveNoTemporaryFiles)
+{
+    for (int round = 0; round < 20; ++round) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            for (int i = 0;; ++i) {
+                put("Main", "Name", std::to_string(i).c_str());
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + round % 7));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    // A named leftover of a process that is gone goes at the next write; one of a live
+    // process may still be in use and stays.
+    const pid_t gone = fork();
+    if (gone == 0) {
+        _exit(0);
+    }
+    waitpid(gone, nullptr, 0);
+    const std::string dead = ".settings.ini.tmp~" + std::to_string(gone) + ".abcdefghij";
+    const std::string live = ".settings.ini.tmp~" + std::to_string(getpid()) + ".abcdefghij";
+    TempFolder::write(m_folder.file(dead), "left");
+    TempFolder::write(m_folder.file(live), "in use");
+
+    EXPECT_EQ(put("Main", "Name", "last"), 1);
+    EXPECT_EQ(namesIn(m_folder.path()), (std::vector<std::string> { live, "settings.ini" }));
+    EXPECT_EQ(get("Other Section", "Last", "d").text, "no line break");
+}
+
+} // namespace
+} // namespace tarnwick::testing
