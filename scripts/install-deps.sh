@@ -9,6 +9,8 @@ packages=(
     libglib2.0-dev libsqlite3-dev shared-mime-info fonts-dejavu-core
     libgtest-dev libgmock-dev
     xvfb xauth xdotool x11-utils imagemagick
+    # The install's checks and the Debian package.
+    desktop-file-utils appstream dpkg-dev file binutils
     # The Windows build and its tests: cross compiler, GoogleTest's sources, Wine.
     g++-mingw-w64-x86-64-posix googletest wine wine64
 )
