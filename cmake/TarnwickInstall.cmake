@@ -70,6 +70,17 @@ if(tarnwick_system_programs)
             RUNTIME DESTINATION ${TARNWICK_INSTALL_PRIVATE_DIR}/windows/System32)
 endif()
 
+# The Windows folder: its programs are private, its media are data. SystemRoot is
+# lib/tarnwick/windows, so a relative link there leads to the media wherever the prefix lies.
+if(TARGET tarnwick_media AND DEFINED TARNWICK_WINDOWS_DIR)
+    install(DIRECTORY ${TARNWICK_WINDOWS_DIR}/Media/
+            DESTINATION ${TARNWICK_INSTALL_DATA_DIR}/windows/Media)
+    set(media_link ${PROJECT_BINARY_DIR}/install/Media)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/install)
+    file(CREATE_LINK ../../../${TARNWICK_INSTALL_DATA_DIR}/windows/Media ${media_link} SYMBOLIC)
+    install(FILES ${media_link} DESTINATION ${TARNWICK_INSTALL_PRIVATE_DIR}/windows)
+endif()
+
 # Desktop integration.
 set(TARNWICK_RELEASE_DATE 2026-12-13)
 set(TARNWICK_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence of the program")
