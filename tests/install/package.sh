@@ -68,6 +68,37 @@ $(cat "$work/files.diff")"
 start_xvfb
 isolate
 tarnwick=$unpacked/usr/bin/tarnwick
+media=$unpacked/usr/share/tarnwick/windows/Media
+if [[ ! -d $media ]]; then
+    start_tarnwick
+    stop_tarnwick
+    echo "the unpacked package runs: ok"
+    exit 0
+fi
+
+# The desktop's program for wave files is a stub that records what it was asked to open.
+add_stub stubplayer
+ln -s /usr/share/mime "$work/data/mime"
+mkdir -p "$work/data/applications"
+cat >"$work/data/applications/stubplayer.desktop" <<DESKTOP
+[Desktop Entry]
+Type=Application
+Name=Stub player
+Exec=$work/bin/stubplayer %f
+MimeType=audio/x-wav;audio/vnd.wave;audio/wav;
+DESKTOP
+printf '[Default Applications]\naudio/x-wav=stubplayer.desktop\naudio/vnd.wave=stubplayer.desktop\n' \
+    >"$work/config/mimeapps.list"
+
 start_tarnwick
+# "Tune &1" in "&Audio test tune", the menu's last visible item, then "Audio t&est".
+open_menu "$window" 60 100
+xdotool key Up Right 1
+sleep 0.3
+xdotool key --window "$window" alt+e
+wait_for_file "$work/stubplayer.args"
+opened=$(cat "$work/stubplayer.args")
+[[ $(realpath "$opened") == "$media/Alarm01.wav" ]] ||
+    fail "the first tune opened $opened, not the packaged $media/Alarm01.wav"
 stop_tarnwick
-echo "the unpacked package runs: ok"
+echo "the unpacked package runs and plays its own media: ok"
