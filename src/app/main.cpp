@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     const tarnwick::forms::AppInfo app
         = tarnwick::resources::appInformation(tarnwick::posix::programFolder());
     QApplication::setApplicationName(tarnwick::qt::toQString(app.productName));
+    QApplication::setDesktopFileName(QStringLiteral(TARNWICK_APP_ID));
 
     tarnwick::posix::PosixShell shell;
     tarnwick::posix::ModuleSound sound(tarnwick::posix::moduleLocation("libtarnwick_sound.so"));
