@@ -18,9 +18,12 @@
 
 // Wires the Linux backends together and hands control to the main window; the program
 // ends when that window closes.
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    QApplication application(argc, argv);
+    // The program takes no command line, so the toolkit's own options (-qwindowtitle,
+    // -qwindowgeometry, ...) must not reach it either: it sees only the program's name.
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
 
     tarnwick::posix::GlibCaseMapping caseMapping;
     tarnwick::posix::Utf8CodePage codePage;

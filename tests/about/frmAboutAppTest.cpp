@@ -3,6 +3,7 @@
 #include "platform/forms/Units.h"
 #include "platform/runtime/Text.h"
 
+#include <cmath>
 #include <string>
 
 namespace tarnwick {
@@ -16,6 +17,12 @@ struct Layout {
     float innerWidth = 0;
     float innerHeight = 0;
 };
+
+// The dialog's inside is the real window's, a whole number of pixels.
+float wholePixels(float twips)
+{
+    return static_cast<float>(std::lround(twips / forms::kTwipsPerPixel) * forms::kTwipsPerPixel);
+}
 
 Layout layoutOf(forms::Form& dialog)
 {
@@ -34,15 +41,17 @@ TEST_F(AboutDialog, SizesItselfAroundTheWidestLabelWith128TwipMargins)
         Layout expected;
     } cases[] = {
         { "one line", u"Gets sound going.",
-            { 1560 + 195 + 128, 5220 - 615, 5220 + 128, 1883 + 375 + 128 } },
+            { 1560 + 195 + 128, 5220 - 615, wholePixels(5220 + 128),
+                wholePixels(1883 + 375 + 128) } },
         { "two lines", u"Gets sound|going again.",
-            { 1560 + 390 + 128, 5220 - 615, 5220 + 128, 2078 + 375 + 128 } },
+            { 1560 + 390 + 128, 5220 - 615, wholePixels(5220 + 128),
+                wholePixels(2078 + 375 + 128) } },
         { "description widest",
             u"Tries to get the audio device going again after a fault has stopped it.",
-            { 1883, 120 + 71 * 90 - 615, 120 + 71 * 90 + 128, 2386 } },
+            { 1883, 120 + 71 * 90 - 615, wholePixels(120 + 71 * 90 + 128), wholePixels(2386) } },
         // Wider than a 16-bit right edge holds: the edge stops at 32767.
         { "description too wide", std::u16string(400, u'x'),
-            { 1883, 32767 - 615, 32767 + 128, 2386 } },
+            { 1883, 32767 - 615, wholePixels(32767 + 128), wholePixels(2386) } },
     };
     for (const auto& c : cases) {
         test.app.fileDescription = c.description;
@@ -79,7 +88,7 @@ TEST_F(AboutDialog, LaysOutOnlyOnTheFirstActivationOfEachShowing)
     Layout second;
     openAbout([&](forms::Form& dialog) { second = layoutOf(dialog); });
     EXPECT_EQ(second.okTop, 1883) << "the next showing is laid out afresh";
-    EXPECT_EQ(second.innerWidth, 5348);
+    EXPECT_EQ(second.innerWidth, wholePixels(5348));
 }
 
 TEST_F(AboutDialog, ClosingKeysCloseItAndEveryKeyIsThenShownWithItsCode)

@@ -64,8 +64,9 @@ wait_for_file() {
     fail "$file never appeared"
 }
 
+# Arguments go to the program, which must ignore them all.
 start_tarnwick() {
-    "$tarnwick" >"$work/tarnwick.log" 2>&1 &
+    "$tarnwick" "$@" >"$work/tarnwick.log" 2>&1 &
     tarnwick_pid=$!
     pids+=("$tarnwick_pid")
     window=$(wait_for_window '^Tarnwick$')

@@ -4,7 +4,8 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 isolate
 add_stub net
-start_tarnwick
+# The toolkit's own options would change the caption and the size; the program takes none.
+start_tarnwick -qwindowtitle Other -qwindowgeometry 300x300+0+0
 
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 [[ $geometry == 137x169 ]] || fail "inside size is $geometry, not 137x169"

@@ -137,6 +137,25 @@ TEST_F(FadedForm, BlackToWhiteLightensDownwardsAndStopsShortOfWhite)
     EXPECT_EQ(form.Point(0, 112), 0xFBFBFBu);
 }
 
+// A form resized to a height that is no whole number of pixels, as the About box sizes
+// itself, shows the real window's whole rows: each band ends where it does on a form of
+// that whole height, so no row takes its neighbouring band's grey.
+TEST_F(FadedForm, AHeightBetweenPixelsPaintsTheBandsOfTheWindowsWholeRows)
+{
+    forms::Form& form = load(303, 100);
+    form.setHeight(form.Height() - 100 * forms::kTwipsPerPixel + 2431); // 162.07 pixels
+    BackgroundFade(test.platform(), form, kLightGrey, kMidGrey);
+    EXPECT_EQ(form.ScaleHeight(), 162);
+
+    ASSERT_EQ(fills().size(), 64u);
+    for (int k = 0; k < 64; ++k) {
+        const testing::FillCall& fill = fills()[static_cast<std::size_t>(k)];
+        EXPECT_EQ(fill.rect.top, std::nearbyint(k * 162 / 64.0)) << "band " << k;
+        EXPECT_EQ(fill.rect.bottom, std::nearbyint((k + 1) * 162 / 64.0)) << "band " << k;
+    }
+    EXPECT_EQ(form.Point(0, 161), 0x9A9A9Au);
+}
+
 TEST_F(FadedForm, LeavesTheFormInPixelsWithOneBrushAtATime)
 {
     forms::Form& form = load(303, 113);

@@ -2,11 +2,24 @@
 
 #include "platform/forms/FormsHost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 namespace tarnwick::forms {
+
+namespace {
+
+// The real window's inside is a whole number of pixels; keeping the model's inner size
+// on that grid makes ScaleWidth and ScaleHeight answer what is really there.
+float wholePixels(float twips)
+{
+    const long pixels = std::lround(twips / static_cast<float>(kTwipsPerPixel));
+    return static_cast<float>(std::max(0L, pixels) * kTwipsPerPixel);
+}
+
+} // namespace
 
 Form::Form(const FormDesign& design, FormsHost& host, FormEvents events)
     : m_design(design)
@@ -153,13 +166,13 @@ void Form::setTop(float top)
 
 void Form::setWidth(float width)
 {
-    m_clientWidth = width - (m_view ? m_view->frameAllowance().width : 0.0f);
+    m_clientWidth = wholePixels(width - (m_view ? m_view->frameAllowance().width : 0.0f));
     notify(FormProperty::Size);
 }
 
 void Form::setHeight(float height)
 {
-    m_clientHeight = height - (m_view ? m_view->frameAllowance().height : 0.0f);
+    m_clientHeight = wholePixels(height - (m_view ? m_view->frameAllowance().height : 0.0f));
     notify(FormProperty::Size);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/QtInputCodes.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -16,6 +17,11 @@ bool isButton(const forms::Control& control)
 {
     return control.kind() == forms::ControlKind::CommandButton
         || control.kind() == forms::ControlKind::OptionButton;
+}
+
+bool isEnter(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
 } // namespace
@@ -41,7 +47,7 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
         return mouseRelease(*form, *control, widget, static_cast<QMouseEvent&>(*event));
     case QEvent::KeyPress:
-        return keyPress(*form, *control, static_cast<QKeyEvent&>(*event));
+        return keyPress(*form, *control, widget, static_cast<QKeyEvent&>(*event));
     default:
         return false;
     }
@@ -64,7 +70,13 @@ bool ControlInput::mousePress(
     // unloaded meanwhile. Labels and images keep their presses from reaching the form.
     if (!m_form())
         return true;
-    return !isButton(control) || button != forms::kLeftButton;
+    if (!isButton(control) || button != forms::kLeftButton)
+        return true;
+    // Buttons take the focus only from the left button, as they do on Windows; their
+    // focus policy keeps Qt from giving it on any press.
+    if (enabled)
+        widget.setFocus(Qt::MouseFocusReason);
+    return false;
 }
 
 bool ControlInput::mouseRelease(
@@ -78,7 +90,8 @@ bool ControlInput::mouseRelease(
     return true;
 }
 
-bool ControlInput::keyPress(forms::Form& form, forms::Control& control, QKeyEvent& event)
+bool ControlInput::keyPress(
+    forms::Form& form, forms::Control& control, QWidget& widget, QKeyEvent& event)
 {
     std::int16_t keyCode = virtualKey(event.key(), event.modifiers());
     // Tab moves the focus; the handlers never see it while a control has the focus.
@@ -93,7 +106,15 @@ bool ControlInput::keyPress(forms::Form& form, forms::Control& control, QKeyEven
     form.raiseKeyDown(control.name(), control.index(), keyCode, shift);
     // A handler that cleared the key code has eaten the key, and a form that unloaded
     // takes no more input.
-    return !m_form() || keyCode == 0;
+    if (!m_form() || keyCode == 0)
+        return true;
+    // Enter presses the focused command button, as on Windows, where no form names a
+    // default button.
+    if (isEnter(event) && control.kind() == forms::ControlKind::CommandButton) {
+        static_cast<QAbstractButton&>(widget).click();
+        return true;
+    }
+    return false;
 }
 
 } // namespace tarnwick::qt

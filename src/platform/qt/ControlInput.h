@@ -33,7 +33,7 @@ private:
         forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event);
     bool mouseRelease(
         forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event);
-    bool keyPress(forms::Form& form, forms::Control& control, QKeyEvent& event);
+    bool keyPress(forms::Form& form, forms::Control& control, QWidget& widget, QKeyEvent& event);
 
     const ControlWidgets& m_widgets;
     FormAccess m_form;

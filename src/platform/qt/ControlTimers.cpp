@@ -15,6 +15,8 @@ ControlTimers::ControlTimers(QObject& owner, Tick tick)
 void ControlTimers::add(forms::Control& timer)
 {
     auto* qtimer = new QTimer(&m_owner);
+    // Qt's default coarse timer may fire up to 5 % early; a tick must never come early.
+    qtimer->setTimerType(Qt::PreciseTimer);
     QObject::connect(qtimer, &QTimer::timeout, &m_owner, [this, &timer] { m_tick(timer); });
     m_timers.emplace(&timer, qtimer);
     sync(timer);

@@ -24,6 +24,13 @@ int pixels(float twips) { return static_cast<int>(std::lround(twips / forms::kTw
 
 bool takesFocus(const forms::Control& control) { return control.design().tabIndex >= 0; }
 
+// Qt gives the focus on any mouse press to a widget with a click focus policy; buttons
+// take it from the left button alone (see ControlInput), so they only accept Tab here.
+Qt::FocusPolicy focusPolicy(const forms::Control& control)
+{
+    return takesFocus(control) ? Qt::TabFocus : Qt::NoFocus;
+}
+
 } // namespace
 
 ControlWidgets::ControlWidgets(QWidget& parent, const forms::FontDesign& formFont, Clicked clicked)
@@ -39,7 +46,7 @@ void ControlWidgets::add(forms::Control& control, QObject& inputFilter)
     if (!widget)
         return;
     widget->setFont(toQFont(control.design().font, m_formFont));
-    widget->setFocusPolicy(takesFocus(control) ? Qt::StrongFocus : Qt::NoFocus);
+    widget->setFocusPolicy(focusPolicy(control));
     if (control.design().pointer == forms::MousePointer::PointingHand)
         widget->setCursor(Qt::PointingHandCursor);
     widget->installEventFilter(&inputFilter);
@@ -199,8 +206,21 @@ void ControlWidgets::arrangeTabOrder()
         [](const auto* a, const auto* b) { return a->design().tabIndex < b->design().tabIndex; });
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(widget(*stops[i - 1]), widget(*stops[i]));
-    if (!stops.empty())
-        widget(*stops.front())->setFocus();
+    m_firstStop = stops.empty() ? nullptr : stops.front();
+    focusFirstStop();
+}
+
+void ControlWidgets::focusFirstStop()
+{
+    if (!m_firstStop)
+        return;
+    QWidget* first = widget(*m_firstStop);
+    // Entering a group of option buttons lands on its selected one, as on Windows, so the
+    // arrow keys move the selection from there.
+    if (m_firstStop->kind() == forms::ControlKind::OptionButton && m_options
+        && m_options->checkedButton())
+        first = m_options->checkedButton();
+    first->setFocus();
 }
 
 QWidget* ControlWidgets::widget(const forms::Control& control) const

@@ -30,6 +30,8 @@ public:
     void apply(forms::Control& control, forms::ControlProperty property);
     /// Orders the focus by the controls' tab indexes and gives it to the first.
     void arrangeTabOrder();
+    /// Gives the focus to the first tab stop, or to the selected option of its group.
+    void focusFirstStop();
 
     QWidget* widget(const forms::Control& control) const;
     forms::Control* control(const QObject* widget) const;
@@ -51,6 +53,7 @@ private:
     std::unordered_map<const forms::Control*, QWidget*> m_widgets;
     std::unordered_map<const QObject*, forms::Control*> m_controls;
     std::vector<forms::Control*> m_order;
+    forms::Control* m_firstStop = nullptr;
 };
 
 } // namespace tarnwick::qt

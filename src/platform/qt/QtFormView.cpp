@@ -212,6 +212,8 @@ void QtFormView::show()
     const bool shown = isVisible();
     if (!shown) {
         placeAtStart(m_owner);
+        // Load may have selected an option since the controls were built.
+        m_widgets.focusFirstStop();
         m_activatePending = true;
     }
     QWidget::show();

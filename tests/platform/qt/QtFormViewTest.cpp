@@ -2,6 +2,8 @@
 
 #include "platform/forms/Units.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,13 +40,33 @@ TEST_F(QtFormViewTest, LeftClickOnAButtonRaisesMouseDownThenClick)
     QTest::mouseClick(&widget(u"cmdSecond"), Qt::LeftButton, {}, QPoint(4, 3));
     EXPECT_THAT(
         takeEvents(), ElementsAre("MouseDown cmdSecond -1 1 0 60 45", "Click cmdSecond -1"));
+    EXPECT_EQ(view().focusWidget(), &widget(u"cmdSecond")) << "the left button gives the focus";
+}
+
+TEST_F(QtFormViewTest, EnterOnAFocusedCommandButtonClicksIt)
+{
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+        widget(u"cmdSecond").setFocus();
+        QTest::keyClick(&widget(u"cmdSecond"), key);
+        EXPECT_THAT(takeEvents(), ElementsAre("KeyDown cmdSecond -1 13 0", "Click cmdSecond -1"))
+            << "key " << key;
+    }
+    m_events.onKeyDown(
+        u"cmdFirst", [](std::int16_t, std::int16_t& keyCode, std::int16_t) { keyCode = 0; });
+    load();
+    widget(u"cmdFirst").setFocus();
+    QTest::keyClick(&widget(u"cmdFirst"), Qt::Key_Return);
+    EXPECT_THAT(takeEvents(), IsEmpty()) << "a handler that eats Enter keeps the click away";
 }
 
 TEST_F(QtFormViewTest, RightPressOnAButtonRaisesMouseDownOnlyAndLeavesTheButtonUp)
 {
     auto& button = static_cast<QPushButton&>(widget(u"cmdFirst"));
+    widget(u"cmdSecond").setFocus();
     QTest::mousePress(&button, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 5));
     EXPECT_FALSE(button.isDown());
+    EXPECT_EQ(view().focusWidget(), &widget(u"cmdSecond"))
+        << "a right press must not give the button the focus, or Space would press it";
     QTest::mouseRelease(&button, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 5));
     EXPECT_THAT(takeEvents(), ElementsAre("MouseDown cmdFirst -1 2 1 150 75"))
         << "no Click, and no second MouseDown for the form beneath";
@@ -126,6 +148,21 @@ TEST_F(QtFormViewTest, TimerTicksWhileEnabledWithAnInterval)
     EXPECT_THAT(takeEvents(), IsEmpty());
 }
 
+TEST_F(QtFormViewTest, TimerTicksAreNeverEarly)
+{
+    constexpr int kInterval = 40;
+    QElapsedTimer clock;
+    std::vector<qint64> ticks;
+    m_events.onTimer(u"timTick", [&] { ticks.push_back(clock.nsecsElapsed()); });
+    load();
+    clock.start();
+    control(u"timTick").setInterval(kInterval);
+    QTest::qWait(kInterval * 6);
+    ASSERT_GE(ticks.size(), 3u);
+    for (std::size_t n = 0; n < ticks.size(); ++n)
+        EXPECT_GE(ticks[n], static_cast<qint64>(n + 1) * kInterval * 1'000'000) << "tick " << n;
+}
+
 TEST_F(QtFormViewTest, KeysReachTheFocusedControlAsVirtualKeyCodes)
 {
     widget(u"cmdFirst").setFocus();
@@ -160,6 +197,26 @@ TEST_F(QtFormViewTest, TabOrderFollowsTheTabIndexes)
     EXPECT_EQ(widget(u"cmdSecond").nextInFocusChain(), &widget(u"cmdFirst"));
     EXPECT_EQ(widget(u"cmdFirst").nextInFocusChain(), &widget(u"optChoice", 0));
     EXPECT_EQ(widget(u"labLink").focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(QtFormViewTest, ShowingFocusesTheSelectedOptionAndArrowsMoveTheSelection)
+{
+    forms::FormDesign design = testDesign();
+    for (auto& control : design.controls)
+        control.tabIndex = control.kind == forms::ControlKind::OptionButton ? control.index
+                                                                            : control.tabIndex + 3;
+    load(design);
+    view().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view()));
+    EXPECT_EQ(QApplication::focusWidget(), &widget(u"optChoice", 2))
+        << "the focus enters the group on its selected option, not on the first";
+    takeEvents();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(control(u"optChoice", 1).Value());
+    EXPECT_FALSE(control(u"optChoice", 2).Value());
+    EXPECT_EQ(QApplication::focusWidget(), &widget(u"optChoice", 1));
+    EXPECT_THAT(takeEvents(), ElementsAre("KeyDown optChoice 2 38 0", "Click optChoice 1"));
 }
 
 TEST_F(QtFormViewTest, FormGetsKeysWhenNoControlHasTheFocus)
