@@ -2,7 +2,7 @@
 
 #include "main_window/frmMainWindow.h"
 #include "platform/forms/Form.h"
-#include "platform/testing/TestPlatform.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "fade/mod_BackgroundFade.h"
 #include "platform/forms/Form.h"
-#include "platform/testing/TestPlatform.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "main_window/frmMainWindow.h"
 #include "platform/posix/PosixRegistry.h"
-#include "platform/testing/TestPlatform.h"
+#include "support/TestPlatform.h"
 #include "settings/modRegistry.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "launch/mod_FileOpen.h"
 #include "platform/runtime/CodePage.h"
-#include "platform/testing/TestPlatform.h"
+#include "support/TestPlatform.h"
 #include "support/Backends.h"
 #include "support/RecorderProgram.h"
 

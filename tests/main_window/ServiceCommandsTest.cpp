@@ -1,5 +1,5 @@
 #include "main_window/frmMainWindow.h"
-#include "platform/testing/TestPlatform.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 

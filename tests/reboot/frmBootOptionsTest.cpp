@@ -1,6 +1,6 @@
 #include "reboot/frmBootOptions.h"
 #include "main_window/frmMainWindow.h"
-#include "platform/testing/TestPlatform.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 

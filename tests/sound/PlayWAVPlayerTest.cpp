@@ -1,5 +1,5 @@
 #include "platform/runtime/CodePage.h"
-#include "platform/testing/TestPlatform.h"
+#include "support/TestPlatform.h"
 #include "sound/mod_PlayWAV.h"
 #include "support/Backends.h"
 #include "support/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "platform/testing/TestPlatform.h"
+#include "support/TestPlatform.h"
 #include "sound/mod_PlayWAV.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,10 @@
 #include "support/Backends.h"
 
-#include "platform/posix/GlibCaseMapping.h"
+#include "platform/linux/LinuxTexts.h"
 #include "platform/posix/PosixProfile.h"
 #include "platform/posix/PosixRegistry.h"
 #include "platform/posix/PosixShell.h"
 #include "platform/posix/RegistryFolder.h"
-#include "platform/posix/Utf8CodePage.h"
 #include "platform/qt/QtSound.h"
 #include "platform/runtime/CaseMapping.h"
 #include "platform/runtime/CodePage.h"
@@ -48,13 +47,7 @@ std::unique_ptr<win::Sound> makeSound()
 
 std::unique_ptr<win::Profile> makeProfile() { return std::make_unique<posix::PosixProfile>(); }
 
-BackendTexts::BackendTexts()
-{
-    static const posix::GlibCaseMapping caseMapping;
-    static const posix::Utf8CodePage codePage;
-    rt::installCaseMapping(&caseMapping);
-    rt::installCodePage(&codePage);
-}
+BackendTexts::BackendTexts() { installLinuxTexts(); }
 
 BackendTexts::~BackendTexts()
 {

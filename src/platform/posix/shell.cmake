@@ -18,7 +18,8 @@ add_library(tarnwick_desktop MODULE
     ${CMAKE_CURRENT_LIST_DIR}/DesktopModuleEntry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DesktopOpener.cpp
 )
-target_link_libraries(tarnwick_desktop PRIVATE tarnwick_runtime PkgConfig::GIO_UNIX)
+target_link_libraries(tarnwick_desktop PRIVATE tarnwick_contract PkgConfig::GIO_UNIX)
+tarnwick_include_tree(tarnwick_desktop platform/posix)
 set_target_properties(tarnwick_desktop PROPERTIES
     PREFIX "lib"
     LIBRARY_OUTPUT_DIRECTORY ${TARNWICK_MODULE_DIR}

@@ -2,14 +2,11 @@
 
 #include "platform/runtime/Utf8.h"
 
-namespace tarnwick::rt
-{
+namespace tarnwick::rt {
 
-namespace
-{
+namespace {
 
-class DefaultUtf8CodePage final : public CodePage
-{
+class DefaultUtf8CodePage final : public CodePage {
 public:
     std::string toAnsi(std::u16string_view text) const override { return utf8FromUtf16(text); }
     std::u16string fromAnsi(std::string_view bytes) const override { return utf16FromUtf8(bytes); }
@@ -25,9 +22,8 @@ void installCodePage(const CodePage* page)
     g_installed = page != nullptr ? page : &kDefaultCodePage;
 }
 
-const CodePage& codePage()
-{
-    return *g_installed;
-}
+const CodePage& codePage() { return *g_installed; }
+
+const CodePage& utf8CodePage() { return kDefaultCodePage; }
 
 } // namespace tarnwick::rt

@@ -18,6 +18,10 @@ public:
 void installCodePage(const CodePage* codePage);
 const CodePage& codePage();
 
+/// UTF-8, malformed input becoming U+FFFD and embedded nulls kept: the default, and the code
+/// page of a Linux desktop, where file names, settings and command lines are UTF-8.
+const CodePage& utf8CodePage();
+
 inline std::string toAnsi(std::u16string_view text) { return codePage().toAnsi(text); }
 inline std::u16string fromAnsi(std::string_view bytes) { return codePage().fromAnsi(bytes); }
 

@@ -1,5 +1,5 @@
 #include "platform/forms/FormHolder.h"
-#include "platform/testing/TestPlatform.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,31 @@
+#include "platform/linux/LinuxPlatform.h"
+
+#include "platform/posix/ModuleLocation.h"
+#include "platform/qt/QtText.h"
+
+#include <QApplication>
+
+namespace tarnwick {
+
+namespace {
+
+// Runs before any member is built, so that none of them meets the runtime's fallbacks.
+forms::AppInfo withLinuxTexts(forms::AppInfo app)
+{
+    installLinuxTexts();
+    QApplication::setApplicationName(qt::toQString(app.productName));
+    return app;
+}
+
+} // namespace
+
+LinuxPlatform::LinuxPlatform(forms::AppInfo app)
+    : m_app(withLinuxTexts(std::move(app)))
+    , m_sound(posix::moduleLocation("libtarnwick_sound.so"))
+    , m_gdi(m_forms.images())
+    , m_platform { m_shell, m_sound, m_gdi, m_registry, m_profile, m_forms, m_dialogs,
+        m_environment, m_app }
+{
+}
+
+} // namespace tarnwick
