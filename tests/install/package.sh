@@ -9,6 +9,8 @@ source "$(dirname "$0")/../e2e/lib.sh"
 
 id=org.example.tarnwick
 
+# The bell module and the Windows folder's programs and media are expected exactly when the
+# sources build them.
 expected_files() {
     local prefix=$1
     printf '%s\n' \
@@ -21,6 +23,23 @@ expected_files() {
     for size in 16 32 48 64 128 256; do
         echo "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
     done
+    if [[ -e $source/src/platform/posix/bell.cmake ]]; then
+        echo "$prefix/lib/tarnwick/libtarnwick_bell.so"
+    fi
+    if [[ -e $source/src/system/CMakeLists.txt ]]; then
+        for name in devmgmt.msc net shutdown; do
+            echo "$prefix/lib/tarnwick/windows/System32/$name"
+        done
+    fi
+    if [[ -e $source/scripts/make-media.py ]]; then
+        echo "$prefix/lib/tarnwick/windows/Media"
+        for name in Alarm01.wav Alarm06.wav Alarm09.wav Ring10.wav Town.mid chimes.wav chord.wav \
+            flourish.mid onestop.mid ringout.wav "Windows Background.wav" "Windows Default.wav" \
+            "Windows Exclamation.wav" "Windows Proximity Connection.wav" \
+            "Windows Proximity Notification.wav" "Windows Unlock.wav"; do
+            echo "$prefix/share/tarnwick/windows/Media/$name"
+        done
+    fi
 }
 
 # Files and links, not folders: a folder alone carries nothing.
@@ -76,6 +95,10 @@ if [[ ! -d $media ]]; then
     exit 0
 fi
 
+# The program finds the Windows folder it ships with; opening a file through the desktop
+# announces the launch on the session bus, and there is none.
+use_real_windows_folder
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 # The desktop's program for wave files is a stub that records what it was asked to open.
 add_stub stubplayer
 ln -s /usr/share/mime "$work/data/mime"
