@@ -14,9 +14,6 @@ namespace {
 // Space right of the widest text, between the description and OK, and below OK (twips).
 constexpr std::int16_t kMargin = 128;
 
-constexpr std::int32_t kFadeTop = 0xEEEEEE;
-constexpr std::int32_t kFadeBottom = 0x999999;
-
 // The labels whose right edges the dialog is sized to; the caption labels, the icon and OK
 // lie inside these anyway.
 constexpr const char16_t* kSizingLabels[] = { u"labAppName", u"labAppTitle", u"lab_Version_value",
@@ -56,7 +53,7 @@ void frmAboutApp::Form_Activate()
     dialog.setHeight(ok.Top() + ok.Height() + kMargin + (dialog.Height() - dialog.ScaleHeight()));
 
     // Last: the painter leaves the dialog measuring in pixels.
-    BackgroundFade(m_platform, dialog, kFadeTop, kFadeBottom);
+    BackgroundFade(m_platform, dialog, kDialogFadeTop, kDialogFadeBottom);
 }
 
 } // namespace tarnwick

@@ -1,7 +1,8 @@
+#include "about/ShowAbout.h"
+
 #include "about/ReplaceText.h"
 #include "about/VersionText.h"
 #include "about/frmAboutApp.h"
-#include "main_window/frmMainWindow.h"
 
 namespace tarnwick {
 
@@ -11,14 +12,12 @@ constexpr std::int16_t kExactCase = -1;
 
 } // namespace
 
-void frmMainWindow::menu_About_Click() { ShowAbout(); }
-
 // The dialog is loaded afresh by the first access below, so its opening cue sounds before
 // any text is set; it lays itself out from these texts once it is shown.
-void frmMainWindow::ShowAbout()
+void ShowAbout(const Platform& platform, frmAboutApp& about, forms::Form& owner)
 {
-    const forms::AppInfo& app = m_platform.app;
-    forms::Form& dialog = aboutApp().form();
+    const forms::AppInfo& app = platform.app;
+    forms::Form& dialog = about.form();
 
     dialog.control(u"labAppName").setCaption(app.productName + u".");
     dialog.control(u"labAppTitle").setCaption(app.productName + u".");
@@ -32,9 +31,9 @@ void frmMainWindow::ShowAbout()
         = ReplaceText(app.fileDescription, u"|", rt::Text(rt::kCrLf), kExactCase);
     dialog.setCaption(app.productName + u" information:");
     dialog.control(u"labProgInfo").setCaption(description);
-    dialog.setIcon(form().Icon());
+    dialog.setIcon(owner.Icon());
 
-    dialog.ShowModal(form());
+    dialog.ShowModal(owner);
 }
 
 } // namespace tarnwick

@@ -49,14 +49,14 @@ void frmAboutApp::unloadDialog()
 void frmAboutApp::lab_Website_URL_Click()
 {
     const std::u16string address = form().control(u"lab_Website_URL").Caption();
-    if (ShellOpen(m_platform, address, u"", kWindowNormal) != kShellOpened)
+    if (ShellOpen(m_platform, address, u"", WindowMode::Normal) != kShellOpened)
         reportLaunchFailure(u"Can't open your web browser!");
 }
 
 void frmAboutApp::lab_Email_address_Click()
 {
     const std::u16string address = form().control(u"lab_Email_address").Caption();
-    if (ShellOpen(m_platform, u"MailTo:" + address, u"", kWindowNormal) != kShellOpened)
+    if (ShellOpen(m_platform, u"MailTo:" + address, u"", WindowMode::Normal) != kShellOpened)
         reportLaunchFailure(u"Can't open your email program!");
 }
 

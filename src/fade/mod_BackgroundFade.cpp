@@ -30,8 +30,8 @@ std::int32_t blue(std::int32_t colour) { return (colour / 65536) & 255; }
 
 } // namespace
 
-void BackgroundFade(const Platform& platform, forms::Form& form, const std::int32_t& startColour,
-    const std::int32_t& endColour)
+void BackgroundFade(
+    const Platform& platform, forms::Form& form, std::int32_t startColour, std::int32_t endColour)
 {
     // The callers read their controls' places in pixels afterwards, so the mode stays.
     form.setScaleMode(forms::ScaleMode::Pixels);

@@ -8,12 +8,12 @@ namespace tarnwick {
 
 namespace {
 
-win::INT showCommand(std::int16_t windowMode)
+win::INT showCommand(WindowMode windowMode)
 {
     switch (windowMode) {
-    case kWindowMaximised:
+    case WindowMode::Maximised:
         return win::SW_SHOWMAXIMIZED;
-    case kWindowMinimised:
+    case WindowMode::Minimised:
         return win::SW_SHOWMINIMIZED;
     default:
         return win::SW_SHOWNORMAL;
@@ -46,7 +46,7 @@ std::u16string failurePrompt(const std::u16string& target, const rt::RuntimeErro
 } // namespace
 
 std::int32_t ShellOpen(const Platform& platform, std::u16string target, std::u16string parameters,
-    std::int16_t windowMode)
+    WindowMode windowMode)
 {
     try {
         if (target.empty()) {

@@ -7,10 +7,8 @@
 
 namespace tarnwick {
 
-// Window modes the callers pass to ShellOpen.
-inline constexpr std::int16_t kWindowNormal = 0;
-inline constexpr std::int16_t kWindowMaximised = 1;
-inline constexpr std::int16_t kWindowMinimised = 2;
+/// How the opened program's window first appears. Other values show it normally.
+enum class WindowMode : std::int16_t { Normal = 0, Maximised = 1, Minimised = 2 };
 
 // Every caller that looks at ShellOpen's answer counts exactly this as "opened".
 inline constexpr std::int32_t kShellOpened = 42;
@@ -19,6 +17,6 @@ inline constexpr std::int32_t kShellOpened = 42;
 /// without waiting for it. An empty target opens "Help.txt" in the program folder.
 /// Answers the shell's result unchanged, or 0 after a run-time failure, which it reports.
 std::int32_t ShellOpen(const Platform& platform, std::u16string target, std::u16string parameters,
-    std::int16_t windowMode);
+    WindowMode windowMode);
 
 } // namespace tarnwick

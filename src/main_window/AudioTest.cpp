@@ -47,7 +47,7 @@ void frmMainWindow::comAudioTest_Click()
     }
 
     if (!target.empty()) {
-        if (ShellOpen(m_platform, target, u"", kWindowNormal) == kShellOpened)
+        if (ShellOpen(m_platform, target, u"", WindowMode::Normal) == kShellOpened)
             return;
         std::u16string prompt = u"Can't find the audio file " + target + u".";
         prompt += rt::kCrLf;

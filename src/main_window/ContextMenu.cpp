@@ -25,8 +25,11 @@ void frmMainWindow::bindMouseDowns(forms::FormEvents& events)
         { u"comDeviceManager", &frmMainWindow::comDeviceManager_MouseDown },
         { u"comRebootComputer", &frmMainWindow::comRebootComputer_MouseDown },
     };
-    for (const auto& [name, handler] : buttons) {
-        events.onMouseDown(name,
+    // A named copy, not a structured binding: lambdas may capture those only since C++20,
+    // which not every compiler in use supports yet.
+    for (const auto& entry : buttons) {
+        const Handler handler = entry.second;
+        events.onMouseDown(entry.first,
             [this, handler](std::int16_t, std::int16_t button, std::int16_t shift, float x,
                 float y) { (this->*handler)(button, shift, x, y); });
     }

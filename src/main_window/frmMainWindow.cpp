@@ -1,7 +1,10 @@
 #include "main_window/frmMainWindow.h"
 
+#include "about/ShowAbout.h"
 #include "about/frmAboutApp.h"
+#include "help/HelpCommands.h"
 #include "launch/mod_FileOpen.h"
+#include "reboot/RebootCommand.h"
 #include "reboot/frmBootOptions.h"
 #include "resources/MainWindowDesign.h"
 
@@ -41,24 +44,37 @@ void frmMainWindow::Form_Load()
 // Stopping the audio service asks for no confirmation: the user came here because sound is broken.
 void frmMainWindow::comStopAudio_Click()
 {
-    ShellOpen(m_platform, u"net", u"stop audiosrv", kWindowNormal);
+    ShellOpen(m_platform, u"net", u"stop audiosrv", WindowMode::Normal);
 }
 
 void frmMainWindow::comStartAudio_Click()
 {
-    ShellOpen(m_platform, u"net", u"start audiosrv", kWindowNormal);
+    ShellOpen(m_platform, u"net", u"start audiosrv", WindowMode::Normal);
 }
 
 void frmMainWindow::comDeviceManager_Click()
 {
     const std::u16string target = m_platform.Environ(u"SystemRoot") + u"\\System32\\devmgmt.msc";
-    ShellOpen(m_platform, target, u"", kWindowMinimised);
+    ShellOpen(m_platform, target, u"", WindowMode::Minimised);
 }
+
+void frmMainWindow::comRebootComputer_Click()
+{
+    frmBootOptions& dialog = bootOptions();
+    dialog.form().ShowModal(form());
+    RunRebootCommand(m_platform, dialog.readActionValue());
+}
+
+void frmMainWindow::menu_About_Click() { ShowAbout(m_platform, aboutApp(), form()); }
+
+void frmMainWindow::menu_Help_Click() { ShowHelp(m_platform); }
+
+void frmMainWindow::menu_HelpFilePathSet_Click() { SetHelpLocation(m_platform, form()); }
 
 frmBootOptions& frmMainWindow::bootOptions()
 {
     if (!m_bootOptions)
-        m_bootOptions = std::make_unique<frmBootOptions>(m_platform, *this);
+        m_bootOptions = std::make_unique<frmBootOptions>(m_platform, form());
     return *m_bootOptions;
 }
 

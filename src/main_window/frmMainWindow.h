@@ -54,7 +54,6 @@ private:
     void bindMouseDowns(forms::FormEvents& events);
     void buttonMouseDown(
         std::u16string_view button, std::int16_t mouseButton, std::int16_t shift, float x, float y);
-    void ShowAbout();
     frmBootOptions& bootOptions();
     frmAboutApp& aboutApp();
 

@@ -1,28 +1,18 @@
+#include "reboot/RebootCommand.h"
+
 #include "launch/mod_FileOpen.h"
-#include "main_window/frmMainWindow.h"
-#include "reboot/frmBootOptions.h"
 
 namespace tarnwick {
 
-namespace {
-
-constexpr std::int16_t kDoNotReboot = 2;
-constexpr std::int16_t kRebootLosingData = 7;
-
-} // namespace
-
-void frmMainWindow::comRebootComputer_Click()
+void RunRebootCommand(const Platform& platform, RebootAction action)
 {
-    frmBootOptions& dialog = bootOptions();
-    dialog.form().ShowModal(form());
-    const std::int16_t code = dialog.readActionValue();
-    if (code == kDoNotReboot)
+    if (action == RebootAction::DoNotReboot)
         return;
     std::u16string parameters = u"/r /t 0";
-    if (code == kRebootLosingData)
+    if (action == RebootAction::RebootLosingData)
         parameters += u" /f";
-    ShellOpen(m_platform, u"ECHO", u"off", kWindowMinimised);
-    ShellOpen(m_platform, u"SHUTDOWN", parameters, kWindowMinimised);
+    ShellOpen(platform, u"ECHO", u"off", WindowMode::Minimised);
+    ShellOpen(platform, u"SHUTDOWN", parameters, WindowMode::Minimised);
 }
 
 } // namespace tarnwick

@@ -1,7 +1,6 @@
 #include "reboot/frmBootOptions.h"
 
 #include "fade/mod_BackgroundFade.h"
-#include "main_window/frmMainWindow.h"
 #include "platform/forms/Units.h"
 #include "resources/BootOptionsDesign.h"
 #include "sound/SoundCue.h"
@@ -10,24 +9,17 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::int16_t kDoNotReboot = 2;
-constexpr std::int16_t kRebootWithWarning = 6;
-constexpr std::int16_t kRebootLosingData = 7;
-
 // The options in their array: 0 warns about unsaved data, 1 loses it, 2 cancels.
 constexpr std::int16_t kWarnOption = 0;
 constexpr std::int16_t kForceOption = 1;
 constexpr std::int16_t kCancelOption = 2;
 constexpr std::u16string_view kOptions = u"optRebootType";
 
-constexpr std::int32_t kFadeTop = 0xEEEEEE;
-constexpr std::int32_t kFadeBottom = 0x999999;
-
 } // namespace
 
-frmBootOptions::frmBootOptions(Platform& platform, frmMainWindow& mainWindow)
+frmBootOptions::frmBootOptions(Platform& platform, forms::Form& owner)
     : m_platform(platform)
-    , m_mainWindow(mainWindow)
+    , m_owner(owner)
     , m_form(resources::bootOptionsDesign(), platform.forms, [this] { return bindEvents(); })
 {
 }
@@ -56,10 +48,10 @@ forms::FormEvents frmBootOptions::bindEvents()
 void frmBootOptions::Form_Load()
 {
     forms::Form& self = form();
-    self.setIcon(m_mainWindow.form().Icon());
+    self.setIcon(m_owner.Icon());
     self.control(u"imgPling").setPicture(self.Icon());
-    actionValue = kDoNotReboot;
-    BackgroundFade(m_platform, self, kFadeTop, kFadeBottom);
+    actionValue = RebootAction::DoNotReboot;
+    BackgroundFade(m_platform, self, kDialogFadeTop, kDialogFadeBottom);
     colourOptionsFromBackground();
 }
 
@@ -83,11 +75,11 @@ bool frmBootOptions::optionSelected(std::int16_t index)
 void frmBootOptions::comOK_Click()
 {
     if (optionSelected(kWarnOption))
-        actionValue = kRebootWithWarning;
+        actionValue = RebootAction::RebootWithWarning;
     if (optionSelected(kForceOption))
-        actionValue = kRebootLosingData;
+        actionValue = RebootAction::RebootLosingData;
     if (optionSelected(kCancelOption))
-        actionValue = kDoNotReboot;
+        actionValue = RebootAction::DoNotReboot;
     form().Unload();
 }
 

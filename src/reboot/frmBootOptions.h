@@ -2,25 +2,24 @@
 
 #include "platform/Platform.h"
 #include "platform/forms/FormHolder.h"
+#include "reboot/RebootAction.h"
 
 #include <cstdint>
 
 namespace tarnwick {
 
-class frmMainWindow;
-
-/// The reboot options dialog: how to reboot, answered as an action code (2 do not reboot,
-/// 6 reboot with a warning about unsaved data, 7 reboot losing unsaved data).
+/// The reboot options dialog: how to reboot, answered as a reboot action.
 /// Handlers are public so that tests can drive them as the runtime does.
 class frmBootOptions {
 public:
-    frmBootOptions(Platform& platform, frmMainWindow& mainWindow);
+    /// `owner` is the form the dialog is shown over; it lends the dialog its icon.
+    frmBootOptions(Platform& platform, forms::Form& owner);
 
     // The dialog's window, loaded on first access.
     forms::Form& form() { return m_form.get(); }
 
     // The answer of the last showing; readable after the dialog has unloaded, without loading it.
-    std::int16_t readActionValue() const { return actionValue; }
+    RebootAction readActionValue() const { return actionValue; }
 
     void Form_Load();
     void Form_Unload();
@@ -36,10 +35,10 @@ private:
     bool optionSelected(std::int16_t index);
 
     Platform& m_platform;
-    frmMainWindow& m_mainWindow;
+    forms::Form& m_owner;
     forms::FormHolder m_form;
     // Outlives the form's unload: the reboot command reads it after the modal show.
-    std::int16_t actionValue = 2;
+    RebootAction actionValue = RebootAction::DoNotReboot;
 };
 
 } // namespace tarnwick

@@ -12,7 +12,7 @@ void PlayCue(const Platform& platform, std::span<const std::u16string_view> medi
     // the next file is tried only when the player itself could not be reached.
     for (const std::u16string_view file : mediaFiles) {
         const std::u16string path = platform.Environ(u"SystemRoot") + std::u16string(file);
-        if (PlayWAV(platform, path, 0, 0) != 0)
+        if (PlayWAV(platform, path, WavLoop::Once, WavErrors::Silent) != 0)
             return;
     }
     platform.Beep();

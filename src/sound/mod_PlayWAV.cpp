@@ -19,9 +19,9 @@ std::u16string wrongEndingPrompt(const std::u16string& soundFile)
     Text prompt = u"Can't play this wave file, wrong .wav extent passed to function.";
     prompt += kCr;
     prompt += u"PlayWAV(";
-    prompt += fromCode(34);
+    prompt += u'"';
     prompt += soundFile;
-    prompt += fromCode(34);
+    prompt += u'"';
     prompt += u", ...";
     return prompt;
 }
@@ -40,8 +40,9 @@ std::u16string failurePrompt(const rt::RuntimeError& failure)
 } // namespace
 
 std::int16_t PlayWAV(
-    const Platform& platform, std::u16string soundFile, std::int16_t loop, std::int16_t showErrors)
+    const Platform& platform, std::u16string soundFile, WavLoop loop, WavErrors errors)
 {
+    const bool showErrors = errors != WavErrors::Silent;
     const std::u16string title = platform.app.productName + std::u16string(kTitleSuffix);
     try {
         // An empty name is let through on purpose: it asks the player to stop the current sound.
@@ -54,7 +55,8 @@ std::int16_t PlayWAV(
         }
         // Only SND_ASYNC and SND_LOOP: without SND_NODEFAULT a file the player cannot find
         // still gives the system's default sound, so a cue is never silent.
-        const win::DWORD flags = loop ? (win::SND_ASYNC | win::SND_LOOP) : win::SND_ASYNC;
+        const win::DWORD flags
+            = loop != WavLoop::Once ? (win::SND_ASYNC | win::SND_LOOP) : win::SND_ASYNC;
         const std::string name = rt::toAnsi(soundFile);
         platform.sound.PlaySoundA(name.c_str(), 0, flags);
         return kHandedOn;

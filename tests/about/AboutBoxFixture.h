@@ -58,12 +58,15 @@ protected:
         test.app.revision = 4;
     }
 
-    // Chooses About in the main window; `user` acts inside the modal dialog once it is up.
+    // Chooses About in the main window; `user` acts inside the modal dialog once it is up,
+    // and the close box shuts it if `user` left it open.
     void openAbout(std::function<void(forms::Form&)> user = [](forms::Form&) {})
     {
         test.forms.whenShown(u"frmAboutApp", [this, user = std::move(user)](forms::Form& dialog) {
             boxes.dialog = &dialog;
             user(dialog);
+            if (dialog.isLoaded())
+                dialog.requestClose();
         });
         window.menu_About_Click();
     }

@@ -1,8 +1,8 @@
 #include "launch/mod_FileOpen.h"
 #include "platform/runtime/CodePage.h"
-#include "support/TestPlatform.h"
 #include "support/Backends.h"
 #include "support/RecorderProgram.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +26,13 @@ protected:
 
 TEST_F(ShellOpenLaunch, StartedProgramCounts42)
 {
-    const std::int16_t windowModes[] = { 0, 1, 2 };
-    for (const std::int16_t mode : windowModes) {
+    const WindowMode windowModes[]
+        = { WindowMode::Normal, WindowMode::Maximised, WindowMode::Minimised };
+    for (const WindowMode mode : windowModes) {
         m_recorder.forget();
         EXPECT_EQ(
             ShellOpen(m_platform, rt::fromAnsi(m_recorder.path()), u"stop audiosrv", mode), 42)
-            << "window mode " << mode;
+            << "window mode " << static_cast<int>(mode);
         EXPECT_EQ(m_recorder.arguments(), (std::vector<std::string> { "stop", "audiosrv" }));
     }
     EXPECT_TRUE(m_test.dialogs.msgBoxes().empty());
@@ -39,8 +40,12 @@ TEST_F(ShellOpenLaunch, StartedProgramCounts42)
 
 TEST_F(ShellOpenLaunch, MissingFileGivesTheShellsCodeUnchangedAndNoMessage)
 {
-    EXPECT_EQ(ShellOpen(m_platform, rt::fromAnsi(m_folder.file("missing.exe")), u"", 0), 2);
-    EXPECT_EQ(ShellOpen(m_platform, rt::fromAnsi(m_folder.file("missing.txt")), u"", 2), 2);
+    EXPECT_EQ(
+        ShellOpen(m_platform, rt::fromAnsi(m_folder.file("missing.exe")), u"", WindowMode::Normal),
+        2);
+    EXPECT_EQ(ShellOpen(m_platform, rt::fromAnsi(m_folder.file("missing.txt")), u"",
+                  WindowMode::Minimised),
+        2);
     EXPECT_TRUE(m_test.dialogs.msgBoxes().empty());
     EXPECT_FALSE(m_recorder.recorded());
 }

@@ -57,15 +57,21 @@ TEST(comRebootComputer_Click, RestartsOnlyForTheTwoRebootAnswers)
             [](forms::Form& f) { choose(f, 1), press(f, u"optRebootType", 1, 19); }, {} },
         { "option 1 then Space on an option",
             [](forms::Form& f) { choose(f, 1), press(f, u"optRebootType", 2, 32); }, {} },
-        { "option 1 then the close box", [](forms::Form& f) { choose(f, 1); }, {} },
+        { "option 1 then the close box", [](forms::Form& f) { choose(f, 1), f.requestClose(); },
+            {} },
     };
     for (const RebootCase& c : cases) {
         TestPlatform test;
         frmMainWindow window(test.platform());
         window.form();
-        test.forms.whenShown(u"frmBootOptions", c.user);
+        bool closedByUser = false;
+        test.forms.whenShown(u"frmBootOptions", [&](forms::Form& f) {
+            c.user(f);
+            closedByUser = !f.isLoaded();
+        });
 
         window.comRebootComputer_Click();
+        EXPECT_TRUE(closedByUser) << c.name << ": the last gesture closes the dialog";
 
         std::vector<Launch> launches;
         for (const testing::ShellCall& call : test.shell.calls()) {

@@ -1,8 +1,8 @@
 #include "platform/runtime/CodePage.h"
-#include "support/TestPlatform.h"
 #include "sound/mod_PlayWAV.h"
 #include "support/Backends.h"
 #include "support/TempFolder.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -57,11 +57,15 @@ TEST(PlayWAVWithThePlayer, EndingTableHoldsWhateverThePlayerAnswers)
     };
     for (const auto& c : cases) {
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(PlayWAV(platform, rt::fromAnsi(c.name), 0, 0), c.result) << c.name;
+        EXPECT_EQ(
+            PlayWAV(platform, rt::fromAnsi(c.name), WavLoop::Once, WavErrors::Silent), c.result)
+            << c.name;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
             << c.name << ": the player was waited for";
     }
-    EXPECT_EQ(PlayWAV(platform, rt::fromAnsi(folder.file("chord.wav")), -1, 0), -1);
+    EXPECT_EQ(PlayWAV(platform, rt::fromAnsi(folder.file("chord.wav")), WavLoop::Repeat,
+                  WavErrors::Silent),
+        -1);
     EXPECT_TRUE(test.dialogs.msgBoxes().empty());
     sound->PlaySoundA(nullptr, 0, 0); // stops the looped sound before its file goes
 }

@@ -1,5 +1,5 @@
-#include "support/TestPlatform.h"
 #include "sound/mod_PlayWAV.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST_P(PlayWAVNames, OnlyDatAndWavEndingsOrAnEmptyNameReachThePlayer)
 {
     TestPlatform test;
     const NameCase& c = GetParam();
-    EXPECT_EQ(PlayWAV(test.platform(), c.name, 0, 0), c.result);
+    EXPECT_EQ(PlayWAV(test.platform(), c.name, WavLoop::Once, WavErrors::Silent), c.result);
     if (c.result == -1) {
         ASSERT_EQ(test.sound.calls().size(), 1u);
         const testing::SoundCall& call = test.sound.calls()[0];
@@ -53,21 +53,23 @@ INSTANTIATE_TEST_SUITE_P(Endings, PlayWAVNames,
 TEST(PlayWAV, AnyNonZeroLoopFlagLoopsAndNoOtherFlagIsEverSet)
 {
     const struct {
-        std::int16_t loop;
+        WavLoop loop;
         win::DWORD flags;
-    } cases[] = { { 0, 1 }, { 1, 9 }, { -1, 9 } };
+    } cases[] = { { WavLoop::Once, 1 }, { WavLoop { 1 }, 9 }, { WavLoop::Repeat, 9 } };
     for (const auto& c : cases) {
         TestPlatform test;
-        EXPECT_EQ(PlayWAV(test.platform(), u"C:\\a.wav", c.loop, 0), -1);
+        EXPECT_EQ(PlayWAV(test.platform(), u"C:\\a.wav", c.loop, WavErrors::Silent), -1);
         ASSERT_EQ(test.sound.calls().size(), 1u);
-        EXPECT_EQ(test.sound.calls()[0].flags, c.flags) << "loop " << c.loop;
+        EXPECT_EQ(test.sound.calls()[0].flags, c.flags) << "loop " << static_cast<int>(c.loop);
     }
 }
 
 TEST(PlayWAV, WrongEndingBoxQuotesTheCallAfterALoneCarriageReturn)
 {
     TestPlatform test;
-    EXPECT_EQ(PlayWAV(test.platform(), u"C:\\Windows\\Media\\Town.mid", 0, -1), 0);
+    EXPECT_EQ(
+        PlayWAV(test.platform(), u"C:\\Windows\\Media\\Town.mid", WavLoop::Once, WavErrors::Shown),
+        0);
     ASSERT_EQ(test.dialogs.msgBoxes().size(), 1u);
     const testing::MsgBoxCall& box = test.dialogs.msgBoxes()[0];
     EXPECT_EQ(box.prompt,
@@ -80,11 +82,13 @@ TEST(PlayWAV, WrongEndingBoxQuotesTheCallAfterALoneCarriageReturn)
 
 TEST(PlayWAV, AFailureOfThePlayerIsTrappedAndAnswersZero)
 {
-    for (const std::int16_t showErrors : { 0, 1 }) {
+    for (const WavErrors showErrors : { WavErrors::Silent, WavErrors { 1 } }) {
         TestPlatform test;
         test.sound.failAlways(rt::RuntimeError(48, u"File not found: winmm.dll"));
-        EXPECT_EQ(PlayWAV(test.platform(), u"C:\\Windows\\Media\\chord.wav", 0, showErrors), 0);
-        if (!showErrors) {
+        EXPECT_EQ(
+            PlayWAV(test.platform(), u"C:\\Windows\\Media\\chord.wav", WavLoop::Once, showErrors),
+            0);
+        if (showErrors == WavErrors::Silent) {
             EXPECT_TRUE(test.dialogs.msgBoxes().empty());
             continue;
         }

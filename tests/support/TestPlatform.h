@@ -17,6 +17,8 @@ namespace tarnwick::testing {
 class TestPlatform {
 public:
     explicit TestPlatform(win::Registry* registry = nullptr, win::Profile* profile = nullptr);
+    /// Fails the test when the forms host had to close a modal form the test's user left open.
+    ~TestPlatform();
     TestPlatform(const TestPlatform&) = delete;
     TestPlatform& operator=(const TestPlatform&) = delete;
 

@@ -84,6 +84,8 @@ RegistrySandbox::~RegistrySandbox()
 
 win::Registry& RegistrySandbox::registry() { return m_state->registry; }
 
+void RegistrySandbox::reopen() { }
+
 std::string RegistrySandbox::keyPath(std::string_view path) const
 {
     std::string full = std::string(kSandboxes) + "\\" + m_state->name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Int128.h"
 #include "platform/runtime/Text.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ struct Currency {
 
 /// A scaled decimal: mantissa / 10^scale, mantissa within 96 bits, scale 0 to 28.
 struct Decimal {
-    __extension__ __int128 mantissa = 0; // __extension__: the type is a compiler extension
+    Int128 mantissa = 0;
     std::uint8_t scale = 0;
     friend bool operator==(const Decimal&, const Decimal&) = default;
 };

@@ -28,8 +28,10 @@ void HeadlessFormsHost::showModal(forms::Form& form, forms::Form* owner)
         scripts->second.pop_front();
         script(form);
     }
-    if (form.isLoaded())
+    if (form.isLoaded()) {
+        m_formsLeftOpen.push_back(form.design().name);
         form.requestClose();
+    }
 }
 
 void HeadlessFormsHost::popupMenu(forms::Form& form, forms::Menu& menu, std::int32_t flags, float x,

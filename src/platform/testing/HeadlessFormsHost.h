@@ -30,7 +30,8 @@ struct PopupShow {
 };
 
 /// The forms runtime without a screen. A modal form is driven by a script the test
-/// queued for it ("the user"); when the script leaves it open, the close box shuts it.
+/// queued for it ("the user"). When the script leaves it open, the host shuts it so that the
+/// program can go on, and notes it: a test whose user should have closed the form must fail.
 class HeadlessFormsHost final : public forms::FormsHost {
 public:
     using UserScript = std::function<void(forms::Form&)>;
@@ -53,6 +54,8 @@ public:
     CanvasRegistry& canvases() { return m_canvases; }
     const std::vector<ModalShow>& modalShows() const { return m_modalShows; }
     const std::vector<PopupShow>& popups() const { return m_popups; }
+    // The modal forms no script closed, which the host had to close itself.
+    const std::vector<std::u16string>& formsLeftOpen() const { return m_formsLeftOpen; }
     HeadlessView* viewOf(const forms::Form& form) const;
 
 private:
@@ -63,6 +66,7 @@ private:
     std::optional<std::pair<std::u16string, std::int16_t>> m_popupChoice;
     std::vector<ModalShow> m_modalShows;
     std::vector<PopupShow> m_popups;
+    std::vector<std::u16string> m_formsLeftOpen;
 };
 
 /// A timer tick as the runtime delivers it: only while the timer is enabled with an interval.
