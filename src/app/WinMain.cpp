@@ -1,6 +1,7 @@
 #include "main_window/frmMainWindow.h"
 #include "platform/win32/Win32AppInfo.h"
-#include "platform/win32/Win32Platform.h"
+#include "platform/win32/forms/Win32ProgramFolder.h"
+#include "platform/windows/WindowsPlatform.h"
 
 #include <windows.h>
 
@@ -41,8 +42,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     INITCOMMONCONTROLSEX controls { sizeof(controls), ICC_STANDARD_CLASSES };
     ::InitCommonControlsEx(&controls);
 
-    tarnwick::win32::Win32Platform wiring(tarnwick::win32::appInformation);
-    tarnwick::frmMainWindow mainWindow(wiring.platform());
+    // The program file's own version resource is the one source of its information.
+    tarnwick::WindowsPlatform platform(
+        tarnwick::win32::appInformation(tarnwick::win32::programFolder()));
+    tarnwick::frmMainWindow mainWindow(platform.platform());
     mainWindow.Show();
-    return wiring.forms().run();
+    return platform.forms().run();
 }

@@ -5,8 +5,7 @@
 #include <cstdint>
 
 // Fixed-point arithmetic shared by the variant conversions. Internal to the runtime.
-namespace tarnwick::rt::detail
-{
+namespace tarnwick::rt::detail {
 
 using rt::Int128;
 

@@ -1,6 +1,5 @@
 # The forms runtime on the plain Win32 API, and the wiring of every Windows backend.
 target_sources(platform_win32 PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/Win32Platform.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/BaseWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/ControlWindows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/FontCache.cpp

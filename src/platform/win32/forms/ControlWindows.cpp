@@ -245,7 +245,7 @@ ControlWindows::Entry* ControlWindows::entry(const forms::Control& control)
     return nullptr;
 }
 
-const ControlWindows::Entry* ControlWindows::entry(HWND window) const
+ControlWindows::Entry* ControlWindows::entry(HWND window) const
 {
     for (const auto& entry : m_entries) {
         if (entry->window == window)
@@ -275,7 +275,7 @@ SIZE ControlWindows::measureCaption(const forms::Control& control)
 
 HBRUSH ControlWindows::backgroundBrush(HWND window, HDC dc, const FormImage& image)
 {
-    Entry* found = const_cast<Entry*>(entry(window));
+    Entry* found = entry(window);
     if (!found)
         return nullptr;
     const forms::Control& control = *found->control;

@@ -55,7 +55,7 @@ private:
     };
 
     Entry* entry(const forms::Control& control);
-    const Entry* entry(HWND window) const;
+    Entry* entry(HWND window) const;
     HWND createWindow(forms::Control& control, int id, bool startsGroup);
     void applyGeometry(const Entry& entry);
     void applyCaption(const Entry& entry);

@@ -363,6 +363,11 @@ LRESULT Win32FormView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         // The image covers the whole inside.
         return 1;
+    case WM_PRINTCLIENT:
+        // Themed controls ask for what lies behind them, so that their rounded corners and
+        // see-through parts show the image as well.
+        onPrintClient(reinterpret_cast<HDC>(wParam));
+        return 0;
     case WM_COMMAND:
         onCommand(wParam, lParam);
         return 0;
@@ -418,6 +423,12 @@ void Win32FormView::onPaint()
     const HDC dc = ::BeginPaint(hwnd(), &paint);
     m_image.copyTo(dc, paint.rcPaint);
     ::EndPaint(hwnd(), &paint);
+}
+
+void Win32FormView::onPrintClient(HDC dc)
+{
+    const RECT all { 0, 0, m_image.width(), m_image.height() };
+    m_image.copyTo(dc, all);
 }
 
 void Win32FormView::onCommand(WPARAM wParam, LPARAM lParam)

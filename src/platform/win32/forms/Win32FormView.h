@@ -71,6 +71,7 @@ private:
     void stopTimers();
 
     void onPaint();
+    void onPrintClient(HDC dc);
     void onCommand(WPARAM wParam, LPARAM lParam);
     void onMouseDown(forms::Control* control, UINT message, WPARAM wParam, LPARAM lParam);
     void onActivate(WPARAM wParam);

@@ -33,6 +33,7 @@ public:
 
     const ScreenScale& scale() const { return m_scale; }
 
+    float twipsPerPixel() const override { return m_scale.twipsPerPixel(); }
     forms::FormView* createView(forms::Form& form) override;
     void showModal(forms::Form& form, forms::Form* owner) override;
     void popupMenu(forms::Form& form, forms::Menu& menu, std::int32_t flags, float x, float y,

@@ -9,9 +9,47 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // This file includes <windows.h>: the system's names are used for constants throughout.
 namespace tarnwick::win32 {
+
+/// A small dialog: one option button per caption, all of the array "optChoice" with the
+/// one at `selected` chosen, then the command button "comOK" ("&OK"), in that tab order.
+inline forms::FormDesign optionsDialogDesign(
+    const std::vector<const char16_t*>& captions, std::int16_t selected)
+{
+    forms::FormDesign design;
+    design.name = u"frmDialog";
+    design.clientWidth = 3000;
+    design.clientHeight = 2000;
+    design.startUpPosition = forms::StartUpPosition::CenterOwner;
+    std::int16_t index = 0;
+    for (const char16_t* caption : captions) {
+        forms::ControlDesign option;
+        option.kind = forms::ControlKind::OptionButton;
+        option.name = u"optChoice";
+        option.index = index;
+        option.caption = caption;
+        option.top = 300 * index;
+        option.width = 1500;
+        option.height = 255;
+        option.tabIndex = index;
+        option.value = index == selected;
+        design.controls.push_back(option);
+        ++index;
+    }
+    forms::ControlDesign ok;
+    ok.kind = forms::ControlKind::CommandButton;
+    ok.name = u"comOK";
+    ok.caption = u"&OK";
+    ok.top = 1200;
+    ok.width = 975;
+    ok.height = 375;
+    ok.tabIndex = index;
+    design.controls.push_back(ok);
+    return design;
+}
 
 /// A forms host of the tests' own, at a chosen DPI, whose forms are unloaded before it goes.
 class FormsFixture : public ::testing::Test {

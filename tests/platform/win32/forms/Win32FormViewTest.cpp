@@ -45,6 +45,10 @@ TEST_P(MainWindowGeometry, FollowsTheDesignAtTheScreensDpi)
     ::GetClientRect(window(form), &inside);
     EXPECT_EQ(inside.right, row.inside.cx);
     EXPECT_EQ(inside.bottom, row.inside.cy);
+    // The program's pixels are the screen's: a gradient drawn row by row fills the inside.
+    form.setScaleMode(forms::ScaleMode::Pixels);
+    EXPECT_FLOAT_EQ(form.ScaleWidth(), static_cast<float>(row.inside.cx));
+    EXPECT_FLOAT_EQ(form.ScaleHeight(), static_cast<float>(row.inside.cy));
 
     const HWND stop = window(form, form.control(u"comStopAudio"));
     const RECT place = placeInParent(stop);
@@ -84,40 +88,9 @@ TEST_F(Win32FormView, MakesTheMainWindowAsDesigned)
     EXPECT_FLOAT_EQ(form.Height(), static_cast<float>((outer.bottom - outer.top) * 15));
 }
 
-forms::FormDesign optionsDesign()
-{
-    forms::FormDesign design;
-    design.name = u"frmOptions";
-    design.clientWidth = 3000;
-    design.clientHeight = 2000;
-    for (std::int16_t index = 0; index < 3; ++index) {
-        ControlDesign option;
-        option.kind = ControlKind::OptionButton;
-        option.name = u"optChoice";
-        option.index = index;
-        option.caption = u"Choice";
-        option.top = 300 * index;
-        option.width = 1500;
-        option.height = 255;
-        option.tabIndex = index;
-        option.value = index == 2;
-        design.controls.push_back(option);
-    }
-    ControlDesign ok;
-    ok.kind = ControlKind::CommandButton;
-    ok.name = u"comOK";
-    ok.caption = u"&OK";
-    ok.top = 1200;
-    ok.width = 975;
-    ok.height = 375;
-    ok.tabIndex = 3;
-    design.controls.push_back(ok);
-    return design;
-}
-
 TEST_F(Win32FormView, MakesTheOptionsOneGroupEnteredAtTheSelectedOne)
 {
-    const forms::FormDesign design = optionsDesign();
+    const forms::FormDesign design = optionsDialogDesign({ u"One", u"Two", u"Three" }, 2);
     forms::Form& form = load(design);
     HWND options[3];
     for (std::int16_t index = 0; index < 3; ++index)

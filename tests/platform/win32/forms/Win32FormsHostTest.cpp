@@ -6,39 +6,10 @@
 namespace tarnwick::win32 {
 namespace {
 
-using forms::ControlDesign;
-using forms::ControlKind;
-
 forms::FormDesign dialogDesign(bool keyPreview)
 {
-    forms::FormDesign design;
-    design.name = u"frmDialog";
-    design.clientWidth = 3000;
-    design.clientHeight = 2000;
+    forms::FormDesign design = optionsDialogDesign({ u"&First", u"&Second" }, 0);
     design.keyPreview = keyPreview;
-    design.startUpPosition = forms::StartUpPosition::CenterOwner;
-    for (std::int16_t index = 0; index < 2; ++index) {
-        ControlDesign option;
-        option.kind = ControlKind::OptionButton;
-        option.name = u"optChoice";
-        option.index = index;
-        option.caption = index == 0 ? u"&First" : u"&Second";
-        option.top = 300 * index;
-        option.width = 1500;
-        option.height = 255;
-        option.tabIndex = index;
-        option.value = index == 0;
-        design.controls.push_back(option);
-    }
-    ControlDesign ok;
-    ok.kind = ControlKind::CommandButton;
-    ok.name = u"comOK";
-    ok.caption = u"&OK";
-    ok.top = 1200;
-    ok.width = 975;
-    ok.height = 375;
-    ok.tabIndex = 2;
-    design.controls.push_back(ok);
     return design;
 }
 
