@@ -11,6 +11,8 @@ packages=(
     libcanberra-dev sound-theme-freedesktop python3
     libgtest-dev libgmock-dev
     xvfb xauth xdotool x11-utils imagemagick
+    # The install's checks and the Debian package.
+    desktop-file-utils appstream dpkg-dev file binutils
     # Private D-Bus buses with mocked desktop services for the system programs' tests.
     dbus-daemon python3-dbusmock
     # The Windows build and its tests: cross compiler, GoogleTest's sources, Wine.

@@ -14,6 +14,12 @@ export QT_QPA_PLATFORM=offscreen
 linux_status=0
 ctest --preset debug 2>&1 | tee "$logs/linux.log" || linux_status=$?
 
+# The install and the Debian package come from the optimised build, as users get them.
+install_status=0
+{ cmake --preset release >/dev/null && cmake --build --preset release &&
+    bash tests/install/package.sh build/release; } 2>&1 | tee "$logs/install.log" ||
+    install_status=$?
+
 windows_status=0
 bash scripts/test-windows.sh 2>&1 | tee "$logs/windows.log" || windows_status=$?
 
@@ -42,5 +48,12 @@ echo
 echo "Summary"
 report "Linux, POSIX layer:" "$linux_status" "$logs/linux.log"
 report "Windows, real functions (Wine):" "$windows_status" "$logs/windows.log"
+if ((install_status == 0)); then
+    printf '  %-34s %s\n' "Install and package:" "passed"
+    passed_total=$((passed_total + 1))
+else
+    printf '  %-34s %s\n' "Install and package:" "FAILED (exit $install_status)"
+    failed_total=$((failed_total + 1))
+fi
 echo "Tests: $passed_total passed, $failed_total failed"
-((linux_status == 0 && windows_status == 0))
+((linux_status == 0 && windows_status == 0 && install_status == 0))

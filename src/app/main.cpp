@@ -15,6 +15,7 @@ int main(int, char** argv)
     // -qwindowgeometry, ...) must not reach it either: it sees only the program's name.
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
+    QApplication::setDesktopFileName(QStringLiteral(TARNWICK_APP_ID));
     tarnwick::LinuxPlatform platform(
         tarnwick::resources::appInformation(tarnwick::posix::programFolder()));
     tarnwick::frmMainWindow mainWindow(platform.platform());

@@ -5,8 +5,9 @@
 
 namespace tarnwick::posix {
 
-// Where a module of the program lies: beside the program file, or, for programs that run
-// from the build tree (the tests), in the folder the build puts the modules in.
+// Where a module of the program lies: in the folder named by TARNWICK_MODULE_DIR when that is
+// set (the tests), else beside the program file (the build tree), else in lib/tarnwick/ beside
+// the program's bin/ folder (an installed program).
 std::string moduleLocation(std::string_view fileName);
 
 } // namespace tarnwick::posix
