@@ -33,7 +33,8 @@ public:
     std::optional<std::vector<std::string>> arguments() const
     {
         using namespace std::chrono_literals;
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        // A program started under a loaded Wine can take many seconds to come up.
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (std::chrono::steady_clock::now() < deadline) {
             if (recorded())
                 return splitAtNull(TempFolder::read(m_record));
