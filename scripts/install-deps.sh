@@ -11,6 +11,8 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     # The Windows build and its tests: cross compiler, GoogleTest's sources, Wine.
     g++-mingw-w64-x86-64-posix googletest wine wine64
+    # The second compiler, its sanitizer runtimes and linker, and the format check.
+    clang lld libclang-rt-14-dev clang-format
 )
 
 missing=()

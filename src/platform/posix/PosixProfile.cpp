@@ -3,6 +3,7 @@
 #include "platform/posix/AtomicFileWriter.h"
 #include "platform/posix/FilePermission.h"
 #include "platform/posix/IniDocument.h"
+#include "platform/runtime/Separators.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -52,7 +53,7 @@ win::DWORD answerForErrno(int error, bool fileMayBeMissing)
 std::string posixPath(const char* fileName)
 {
     std::string path(fileName);
-    std::replace(path.begin(), path.end(), '\\', '/');
+    path = rt::toSlashes(path);
     return path;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/posix/ShellTarget.h"
 
 #include "platform/posix/ProgramLookup.h"
+#include "platform/runtime/Separators.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -55,12 +56,7 @@ ShellTarget::ShellTarget(ShellTargetKind kind, std::string location, win::HINSTA
 
 std::string ShellTarget::toPosixPath(std::string_view windowsPath)
 {
-    std::string path(windowsPath);
-    for (char& c : path) {
-        if (c == '\\')
-            c = '/';
-    }
-    return path;
+    return rt::toSlashes(windowsPath);
 }
 
 ShellTarget ShellTarget::resolve(

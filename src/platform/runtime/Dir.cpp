@@ -2,25 +2,20 @@
 
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Separators.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-namespace tarnwick::rt
-{
+namespace tarnwick::rt {
 
-namespace
-{
+namespace {
 
 // The attribute bits that widen the search beyond ordinary files.
 constexpr std::int32_t kHidden = 2;
 constexpr std::int32_t kFolder = 16;
 
-bool isHiddenName(TextView name)
-{
-    return !name.empty() && name.front() == u'.';
-}
+bool isHiddenName(TextView name) { return !name.empty() && name.front() == u'.'; }
 
 bool kindWanted(const std::filesystem::file_status& status, std::int32_t attributes)
 {
@@ -35,8 +30,7 @@ Text Dir(TextView path, std::int32_t attributes)
 {
     if (path.find(u'\0') != TextView::npos)
         throw RuntimeError(ErrorNumber::BadFileName);
-    Text unixPath(path);
-    std::replace(unixPath.begin(), unixPath.end(), u'\\', u'/');
+    const Text unixPath = toSlashes(path);
 
     const TextView name = TextView(unixPath).substr(unixPath.find_last_of(u'/') + 1);
     if (name.empty() || name == u"." || name == u"..")
