@@ -7,8 +7,12 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins fonts-urw-base35
     libglib2.0-dev libsqlite3-dev shared-mime-info fonts-dejavu-core
+    # The bell through the sound theme; the script that synthesises the Windows folder's media.
+    libcanberra-dev sound-theme-freedesktop python3
     libgtest-dev libgmock-dev
     xvfb xauth xdotool x11-utils imagemagick
+    # Private D-Bus buses with mocked desktop services for the system programs' tests.
+    dbus-daemon python3-dbusmock
     # The Windows build and its tests: cross compiler, GoogleTest's sources, Wine.
     g++-mingw-w64-x86-64-posix googletest wine wine64
     # The second compiler, its sanitizer runtimes and linker, and the format check.

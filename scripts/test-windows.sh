@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows executables with MinGW-w64 and runs their tests under Wine, on
-# the real Windows functions, in a fresh Wine prefix made once for this run.
+# the real Windows functions, in a fresh Wine prefix made once for this run. The end-to-end
+# tests of tarnwick.exe (tests/e2e-windows) each make a prefix and an Xvfb of their own.
 # Usage: scripts/test-windows.sh [ctest arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,11 +15,22 @@ export WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and their installers would ask for a download.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 
+xvfb_pid=
+display_file=$(mktemp "${TMPDIR:-/tmp}/tarnwick-display.XXXXXX")
 cleanup() {
     wineserver -k 2>/dev/null || true
-    rm -rf "$prefix"
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$prefix" "$display_file"
 }
 trap cleanup EXIT
+
+# The forms tests open real windows: without a display of the caller's, a private Xvfb.
+if [[ -z ${DISPLAY:-} ]]; then
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [[ -s $display_file ]] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$display_file")"
+fi
 
 # A persistent server keeps the system processes wineboot starts (services, devices, the
 # desktop) alive between tests. Otherwise every test starts them afresh, and they hold the
@@ -26,4 +38,7 @@ trap cleanup EXIT
 echo "Creating the Wine prefix $prefix ..."
 wineserver -p
 wineboot -i >/dev/null 2>&1 </dev/null
+# Without a window manager, Wine waits two seconds for one at every window it hides, unless
+# its windows are not left to a window manager at all.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 ctest --preset windows "$@"

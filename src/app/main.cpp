@@ -1,6 +1,7 @@
 #include "main_window/frmMainWindow.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/posix/ProgramFolder.h"
+#include "platform/posix/WindowsFolder.h"
 #include "resources/AppInformation.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 // closes.
 int main(int, char** argv)
 {
+    tarnwick::posix::WindowsFolder::provideSystemRoot();
     // The program takes no command line, so the toolkit's own options (-qwindowtitle,
     // -qwindowgeometry, ...) must not reach it either: it sees only the program's name.
     int toolkitArgc = 1;

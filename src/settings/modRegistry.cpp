@@ -2,11 +2,11 @@
 
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Dir.h"
-#include "platform/runtime/ErrorTrap.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 namespace tarnwick {
 
@@ -22,20 +22,19 @@ constexpr win::DWORD kLargestProfileBuffer = 0x40000000;
 struct Hive {
     rt::TextView longName;
     rt::TextView shortName;
-    std::uint32_t handle;
+    win::HKEY handle;
 };
 
 // In the order they are tried, each long name before its short one.
 constexpr std::array<Hive, 6> kHives { {
-    { u"HKEY_CLASSES_ROOT", u"HKCR", 0x80000000u },
-    { u"HKEY_CURRENT_USER", u"HKCU", 0x80000001u },
-    { u"HKEY_LOCAL_MACHINE", u"HKLM", 0x80000002u },
-    { u"HKEY_USERS", u"HKU", 0x80000003u },
-    { u"HKEY_CURRENT_CONFIG", u"HKCC", 0x80000005u },
-    { u"HKEY_DYN_DATA", u"HKDD", 0x80000006u },
+    { u"HKEY_CLASSES_ROOT", u"HKCR", win::HKEY_CLASSES_ROOT },
+    { u"HKEY_CURRENT_USER", u"HKCU", win::HKEY_CURRENT_USER },
+    { u"HKEY_LOCAL_MACHINE", u"HKLM", win::HKEY_LOCAL_MACHINE },
+    { u"HKEY_USERS", u"HKU", win::HKEY_USERS },
+    { u"HKEY_CURRENT_CONFIG", u"HKCC", win::HKEY_CURRENT_CONFIG },
+    { u"HKEY_DYN_DATA", u"HKDD", win::HKEY_DYN_DATA },
 } };
 
-// An 8-bit call would see a name only up to its first null and act on another name.
 bool holdsNull(rt::TextView text) { return text.find(u'\0') != rt::TextView::npos; }
 
 bool isTextLetter(const rt::Text& letter)
@@ -136,18 +135,40 @@ std::uint32_t modRegistry::RegRootFromName(rt::Text location) const
         const rt::Text name = rt::upper(location);
         for (const Hive& hive : kHives) {
             if (name == hive.longName || name == hive.shortName) {
-                return hive.handle;
+                return static_cast<std::uint32_t>(hive.handle);
             }
         }
+        // The file test looks at the text as the caller gave it; a path it cannot take
+        // counts as no file.
+        return rt::Dir(location, 0).empty() ? kNoLocation : kIniFile;
     } catch (const rt::RuntimeError&) {
         return kNoLocation;
     }
-    // The file test looks at the text as the caller gave it; a path it cannot take
-    // counts as no file.
-    rt::ErrorTrap trap;
-    rt::Text found;
-    trap.step([&] { found = rt::Dir(location, 0); });
-    return (trap.number() == 0 && !found.empty()) ? kIniFile : kNoLocation;
+}
+
+template <class Body>
+std::int32_t modRegistry::guarded(rt::TextView location, rt::TextView keyPath,
+    rt::TextView valueName, const std::function<void()>& first, Body&& body)
+{
+    Progress progress;
+    try {
+        first();
+        const std::uint32_t root = RegRootFromName(rt::Text(location));
+        if (root == kNoLocation) {
+            return kNothingDone;
+        }
+        // An 8-bit call would see a name only up to its first null and act on another name.
+        if (holdsNull(keyPath) || holdsNull(valueName)) {
+            return win::ERROR_INVALID_PARAMETER;
+        }
+        return body(root, progress);
+    } catch (const rt::RuntimeError&) {
+        return progress.systemCalled ? win::ERROR_INVALID_DATA : progress.status;
+    } catch (const std::bad_alloc&) {
+        return win::ERROR_NOT_ENOUGH_MEMORY;
+    } catch (const std::exception&) {
+        return kErrorGenFailure;
+    }
 }
 
 std::int32_t modRegistry::RegValueRead(rt::TextView location, rt::TextView keyPath,
@@ -170,24 +191,15 @@ std::int32_t modRegistry::readValue(rt::TextView location, rt::TextView keyPath,
     rt::TextView valueName, rt::TextView typeLetter, const rt::Variant& defaultValue,
     const Store& store)
 {
-    Progress progress;
-    try {
-        store(defaultValue);
-        const std::uint32_t root = RegRootFromName(rt::Text(location));
-        if (root == kNoLocation) {
-            return kNothingDone;
-        }
-        if (holdsNull(keyPath) || holdsNull(valueName)) {
-            return win::ERROR_INVALID_PARAMETER;
-        }
-        const rt::Text letter = rt::upper(typeLetter);
-        if (root == kIniFile) {
-            return readIni(letter, location, keyPath, valueName, defaultValue, store, progress);
-        }
-        return readRegistry(root, letter, keyPath, valueName, store, progress);
-    } catch (const rt::RuntimeError&) {
-        return progress.systemCalled ? win::ERROR_INVALID_DATA : progress.status;
-    }
+    return guarded(
+        location, keyPath, valueName, [&] { store(defaultValue); },
+        [&](std::uint32_t root, Progress& progress) {
+            const rt::Text letter = rt::upper(typeLetter);
+            if (root == kIniFile) {
+                return readIni(letter, location, keyPath, valueName, defaultValue, store, progress);
+            }
+            return readRegistry(root, letter, keyPath, valueName, store, progress);
+        });
 }
 
 std::int32_t modRegistry::readIni(const rt::Text& letter, rt::TextView location,
@@ -325,23 +337,15 @@ win::LONG modRegistry::queryNumber(
 std::int32_t modRegistry::RegValueWrite(rt::TextView location, rt::TextView keyPath,
     rt::TextView valueName, rt::TextView typeLetter, const rt::Variant& value)
 {
-    Progress progress;
-    try {
-        const std::uint32_t root = RegRootFromName(rt::Text(location));
-        if (root == kNoLocation) {
-            return kNothingDone;
-        }
-        if (holdsNull(keyPath) || holdsNull(valueName)) {
-            return win::ERROR_INVALID_PARAMETER;
-        }
-        const rt::Text letter = rt::upper(typeLetter);
-        if (root == kIniFile) {
-            return writeIni(letter, location, keyPath, valueName, value, progress);
-        }
-        return writeRegistry(root, letter, keyPath, valueName, value, progress);
-    } catch (const rt::RuntimeError&) {
-        return progress.systemCalled ? win::ERROR_INVALID_DATA : progress.status;
-    }
+    return guarded(
+        location, keyPath, valueName, [] {},
+        [&](std::uint32_t root, Progress& progress) {
+            const rt::Text letter = rt::upper(typeLetter);
+            if (root == kIniFile) {
+                return writeIni(letter, location, keyPath, valueName, value, progress);
+            }
+            return writeRegistry(root, letter, keyPath, valueName, value, progress);
+        });
 }
 
 std::int32_t modRegistry::writeIni(const rt::Text& letter, rt::TextView location,
@@ -400,18 +404,14 @@ std::int32_t modRegistry::writeRegistry(win::HKEY root, const rt::Text& letter,
 std::int32_t modRegistry::RegValueDelete(
     rt::TextView location, rt::TextView keyPath, rt::TextView valueName)
 {
-    Progress progress;
-    try {
-        const std::uint32_t root = RegRootFromName(rt::Text(location));
-        if (root == kNoLocation) {
-            return kNothingDone;
-        }
-        if (holdsNull(keyPath) || holdsNull(valueName)) {
-            return win::ERROR_INVALID_PARAMETER;
-        }
-        const std::string section = rt::toAnsi(keyPath);
-        const std::string name = rt::toAnsi(valueName);
-        if (root == kIniFile) {
+    return guarded(
+        location, keyPath, valueName, [] {},
+        [&](std::uint32_t root, Progress& progress) {
+            const std::string section = rt::toAnsi(keyPath);
+            const std::string name = rt::toAnsi(valueName);
+            if (root != kIniFile) {
+                return deleteRegistry(root, section, name, progress);
+            }
             // The key is blanked, not removed: it stays with an empty value.
             const std::string file = rt::toAnsi(location);
             progress.systemCalled = true;
@@ -420,12 +420,8 @@ std::int32_t modRegistry::RegValueDelete(
                 == 0) {
                 return profileFailure();
             }
-            return win::ERROR_SUCCESS;
-        }
-        return deleteRegistry(root, section, name, progress);
-    } catch (const rt::RuntimeError&) {
-        return progress.systemCalled ? win::ERROR_INVALID_DATA : progress.status;
-    }
+            return static_cast<std::int32_t>(win::ERROR_SUCCESS);
+        });
 }
 
 std::int32_t modRegistry::deleteRegistry(

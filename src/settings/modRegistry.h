@@ -50,6 +50,12 @@ private:
         bool systemCalled = false;
     };
 
+    // The prologue every routine shares: `first` runs, the location is resolved and the
+    // names checked, then `body` runs with the location handle; no failure gets out.
+    template <class Body>
+    std::int32_t guarded(rt::TextView location, rt::TextView keyPath, rt::TextView valueName,
+        const std::function<void()>& first, Body&& body);
+
     std::int32_t readValue(rt::TextView location, rt::TextView keyPath, rt::TextView valueName,
         rt::TextView typeLetter, const rt::Variant& defaultValue, const Store& store);
     std::int32_t readIni(const rt::Text& letter, rt::TextView location, rt::TextView keyPath,

@@ -42,6 +42,21 @@ isolate() {
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset SESSION_MANAGER
+    # Buses nobody listens on: a real System32 program started by a test fails instead of
+    # reaching the machine's own service manager or login manager. Tests that want buses start
+    # private ones and point these variables at them.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+    export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
+    unset DBUS_STARTER_ADDRESS DBUS_STARTER_BUS_TYPE
+    # The program's own Windows folder holds the real system programs, which System32
+    # lookup finds before PATH; an empty one lets the stubs on PATH answer instead.
+    export SystemRoot="$work/windows"
+    mkdir -p "$SystemRoot/System32"
+}
+
+# The program then points SystemRoot at the Windows folder it ships with.
+use_real_windows_folder() {
+    unset SystemRoot
 }
 
 # A stub program that writes its arguments, one a line, to $work/<name>.args.

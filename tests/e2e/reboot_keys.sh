@@ -22,13 +22,14 @@ if xdotool search --onlyvisible --name '^Computer boot type\.$' >/dev/null 2>&1;
 fi
 
 click_in "$window" 60 148
-dialog=$(wait_for_window '^Computer boot type\.$')
+wait_for_window '^Computer boot type\.$' >/dev/null
+sleep 0.3
 # From the selected "Cancel" up to "Reboot now,unsaved data will be lost.", then to OK.
-xdotool key --window "$dialog" Up
+xdotool key Up
 sleep 0.2
-xdotool key --window "$dialog" Tab
+xdotool key Tab
 sleep 0.2
-xdotool key --window "$dialog" Return
+xdotool key Return
 wait_for_file "$work/SHUTDOWN.args"
 [[ $(cat "$work/ECHO.args") == off ]] || fail "ECHO got: $(cat "$work/ECHO.args")"
 [[ $(cat "$work/SHUTDOWN.args") == $'/r\n/t\n0\n/f' ]] ||

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/CodePage.h"
 #include "settings/CountingRegistry.h"
+#include "settings/IniSample.h"
 #include "support/Backends.h"
 #include "support/RegistryCalls.h"
 #include "support/TempFolder.h"
@@ -151,6 +152,13 @@ TEST_F(Settings, EachLetterWritesItsExactBytesAndReadsThemBack)
         { u"D", Variant(u" 305419896 "), win::REG_DWORD, "\x78\x56\x34\x12"s,
             Variant(std::int32_t(305419896)) },
         { u"D", Variant::fromDouble(3.5), win::REG_DWORD, "\x04\0\0\0"s, Variant(std::int32_t(4)) },
+        // Texts of any length convert exactly: every digit after the point counts.
+        { u"D", Variant(u"2." + rt::Text(150000, u'0') + u"1"), win::REG_DWORD, "\x02\0\0\0"s,
+            Variant(std::int32_t(2)) },
+        { u"D", Variant(u"0." + rt::Text(150000, u'0') + u"7e150001"), win::REG_DWORD,
+            "\x07\0\0\0"s, Variant(std::int32_t(7)) },
+        { u"D", Variant(u"-0." + rt::Text(150000, u'9')), win::REG_DWORD, "\xff\xff\xff\xff"s,
+            Variant(std::int32_t(-1)) },
         { u"Q", Variant(std::int32_t(5)), win::REG_QWORD, "\x05\0\0\0\0\0\0\0"s,
             Variant(Currency { 50000 }) },
         { u"Q", Variant(std::int32_t(-2)), win::REG_QWORD, "\xfe\xff\xff\xff\xff\xff\xff\xff"s,
@@ -273,6 +281,8 @@ TEST_F(Settings, WriteThatFailsItsConversionAnswers13AndStoresNothing)
         { "D beyond signed 32 bits", u"D", Variant::fromDouble(4294967295.0) },
         { "D from a text that is no number", u"D", Variant(u"abc") },
         { "Q from a text that is no number", u"Q", Variant(u"12x") },
+        { "D from an exponent beyond any number", u"D", Variant(u"1e99999999999999999999") },
+        { "Q from 150,000 digits", u"Q", Variant(u"1" + rt::Text(150000, u'0')) },
     };
     for (const Case& c : cases) {
         const std::string key = std::string("Writes\\") + c.what;
@@ -354,14 +364,6 @@ TEST_F(Settings, HostileNamesGetAClearStatusAndChangeNothingElse)
         0);
     EXPECT_EQ(value, Variant(u"keep"));
 }
-
-const std::string kIni = "; kept as it is\n"
-                         "[Section]\n"
-                         "Key = stored text\n"
-                         "Number=42\n"
-                         "\n"
-                         "[Other]\n"
-                         "Key=other\n";
 
 TEST_F(Settings, ReadsFromAnIniFile)
 {

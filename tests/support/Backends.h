@@ -46,6 +46,9 @@ public:
     RegistrySandbox& operator=(const RegistrySandbox&) = delete;
 
     win::Registry& registry();
+    /// Starts the registry afresh on the same data, as another run of the program would;
+    /// handles from before are gone. Windows' registry outlives the process anyway.
+    void reopen();
     /// Where `path` (levels separated by backslashes) lies inside the sandbox.
     std::string keyPath(std::string_view path) const;
 

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace tarnwick::testing {
@@ -80,6 +81,14 @@ RegistrySandbox::~RegistrySandbox()
 }
 
 win::Registry& RegistrySandbox::registry() { return *m_state->registry; }
+
+void RegistrySandbox::reopen()
+{
+    // Made anew at the same address, so the tests' references to it stay good.
+    posix::PosixRegistry* registry = m_state->registry.get();
+    std::destroy_at(registry);
+    std::construct_at(registry);
+}
 
 // The store is the test's own, so every path is already inside it.
 std::string RegistrySandbox::keyPath(std::string_view path) const { return std::string(path); }

@@ -2,12 +2,11 @@
 
 #include "platform/runtime/CaseMapping.h"
 #include "platform/runtime/CodePage.h"
-#include "platform/win32/Win32CaseMapping.h"
-#include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32Profile.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32Sound.h"
+#include "platform/windows/WindowsTexts.h"
 
 #include "platform/win32/NativeHandles.h"
 #include "platform/win32/UniqueKey.h"
@@ -52,13 +51,7 @@ std::unique_ptr<win::Sound> makeSound() { return std::make_unique<win32::Win32So
 
 std::unique_ptr<win::Profile> makeProfile() { return std::make_unique<win32::Win32Profile>(); }
 
-BackendTexts::BackendTexts()
-{
-    static const win32::Win32CaseMapping caseMapping;
-    static const win32::Win32CodePage codePage;
-    rt::installCaseMapping(&caseMapping);
-    rt::installCodePage(&codePage);
-}
+BackendTexts::BackendTexts() { installWindowsTexts(); }
 
 BackendTexts::~BackendTexts()
 {
@@ -83,6 +76,8 @@ RegistrySandbox::~RegistrySandbox()
 }
 
 win::Registry& RegistrySandbox::registry() { return m_state->registry; }
+
+void RegistrySandbox::reopen() { }
 
 std::string RegistrySandbox::keyPath(std::string_view path) const
 {

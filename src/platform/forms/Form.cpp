@@ -13,10 +13,10 @@ namespace {
 
 // The real window's inside is a whole number of pixels; keeping the model's inner size
 // on that grid makes ScaleWidth and ScaleHeight answer what is really there.
-float wholePixels(float twips)
+float wholePixels(float twips, float twipsPerPixel)
 {
-    const long pixels = std::lround(twips / static_cast<float>(kTwipsPerPixel));
-    return static_cast<float>(std::max(0L, pixels) * kTwipsPerPixel);
+    const long pixels = std::lround(twips / twipsPerPixel);
+    return static_cast<float>(std::max(0L, pixels)) * twipsPerPixel;
 }
 
 } // namespace
@@ -27,8 +27,8 @@ Form::Form(const FormDesign& design, FormsHost& host, FormEvents events)
     , m_events(std::move(events))
     , m_caption(design.caption)
     , m_icon(design.icon)
-    , m_clientWidth(static_cast<float>(design.clientWidth))
-    , m_clientHeight(static_cast<float>(design.clientHeight))
+    , m_clientWidth(wholePixels(static_cast<float>(design.clientWidth), host.twipsPerPixel()))
+    , m_clientHeight(wholePixels(static_cast<float>(design.clientHeight), host.twipsPerPixel()))
 {
     for (const ControlDesign& control : design.controls)
         m_controls.push_back(std::make_unique<Control>(*this, control));
@@ -166,13 +166,15 @@ void Form::setTop(float top)
 
 void Form::setWidth(float width)
 {
-    m_clientWidth = wholePixels(width - (m_view ? m_view->frameAllowance().width : 0.0f));
+    m_clientWidth = wholePixels(
+        width - (m_view ? m_view->frameAllowance().width : 0.0f), m_host.twipsPerPixel());
     notify(FormProperty::Size);
 }
 
 void Form::setHeight(float height)
 {
-    m_clientHeight = wholePixels(height - (m_view ? m_view->frameAllowance().height : 0.0f));
+    m_clientHeight = wholePixels(
+        height - (m_view ? m_view->frameAllowance().height : 0.0f), m_host.twipsPerPixel());
     notify(FormProperty::Size);
 }
 
@@ -188,7 +190,7 @@ win::COLORREF Form::Point(float x, float y) const
 {
     if (!m_view)
         return 0;
-    const float toPixels = m_scaleMode == ScaleMode::Pixels ? 1.0f : 1.0f / kTwipsPerPixel;
+    const float toPixels = m_scaleMode == ScaleMode::Pixels ? 1.0f : 1.0f / m_host.twipsPerPixel();
     return m_view->pixel(
         static_cast<int>(std::floor(x * toPixels)), static_cast<int>(std::floor(y * toPixels)));
 }
@@ -200,12 +202,12 @@ void Form::PopupMenu(Menu& menu, std::int32_t flags, float x, float y, Menu* def
 
 float Form::fromTwips(float twips) const
 {
-    return m_scaleMode == ScaleMode::Pixels ? twips / kTwipsPerPixel : twips;
+    return m_scaleMode == ScaleMode::Pixels ? twips / m_host.twipsPerPixel() : twips;
 }
 
 float Form::toTwips(float value) const
 {
-    return m_scaleMode == ScaleMode::Pixels ? value * kTwipsPerPixel : value;
+    return m_scaleMode == ScaleMode::Pixels ? value * m_host.twipsPerPixel() : value;
 }
 
 void Form::notify(FormProperty property)

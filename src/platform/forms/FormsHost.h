@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/Units.h"
+
 #include <cstdint>
 
 namespace tarnwick::forms {
@@ -13,6 +15,9 @@ class FormsHost {
 public:
     virtual ~FormsHost() = default;
 
+    /// Twips to one of the screen's pixels: 1440 / the screen's dots per inch. Geometry read
+    /// and written in pixels, and the pixel grid of the forms' insides, follow it.
+    virtual float twipsPerPixel() const { return static_cast<float>(kTwipsPerPixel); }
     /// A new window for `form`, built from its design. The host owns it.
     virtual FormView* createView(Form& form) = 0;
     /// Shows `form` modally over `owner` and returns once `form` has unloaded.

@@ -4,7 +4,8 @@
 
 namespace tarnwick::forms {
 
-// Screen geometry is fixed at 96 dots per inch: 1440 / 96 twips to a pixel.
+// Twips to a pixel at 96 dots per inch, 1440 / 96; a host on a screen of another DPI
+// answers its own (FormsHost::twipsPerPixel).
 inline constexpr int kTwipsPerPixel = 15;
 
 enum class ScaleMode : std::int16_t { Twips = 1, Pixels = 3 };

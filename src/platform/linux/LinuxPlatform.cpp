@@ -23,6 +23,7 @@ LinuxPlatform::LinuxPlatform(forms::AppInfo app)
     : m_app(withLinuxTexts(std::move(app)))
     , m_sound(posix::moduleLocation("libtarnwick_sound.so"))
     , m_gdi(m_forms.images())
+    , m_dialogs([this] { return m_bell.ring(); })
     , m_platform { m_shell, m_sound, m_gdi, m_registry, m_profile, m_forms, m_dialogs,
         m_environment, m_app }
 {

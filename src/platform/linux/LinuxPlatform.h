@@ -7,6 +7,7 @@
 #include "platform/posix/PosixProfile.h"
 #include "platform/posix/PosixRegistry.h"
 #include "platform/posix/PosixShell.h"
+#include "platform/posix/SoundThemeBell.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFormsHost.h"
 #include "platform/qt/QtGdi.h"
@@ -14,8 +15,9 @@
 namespace tarnwick {
 
 /// The program's platform on Linux: the Windows functions on the POSIX layer, forms, drawing
-/// and boxes on Qt Widgets, the wave player loaded from its module on the first sound. It
-/// installs the runtime's texts first. The QApplication must exist before and outlive it.
+/// and boxes on Qt Widgets, the wave player and the sound theme's bell loaded from their
+/// modules on first use. It installs the runtime's texts first. The QApplication must exist
+/// before and outlive it.
 class LinuxPlatform {
 public:
     explicit LinuxPlatform(forms::AppInfo app);
@@ -32,6 +34,7 @@ private:
     qt::QtGdi m_gdi;
     posix::PosixRegistry m_registry;
     posix::PosixProfile m_profile;
+    posix::SoundThemeBell m_bell;
     qt::QtDialogs m_dialogs;
     posix::PosixEnvironment m_environment;
     Platform m_platform;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/posix/ModuleLoader.h"
 #include "platform/win/WinTypes.h"
 
 #include <string>
@@ -12,19 +13,12 @@ namespace tarnwick::posix {
 class DesktopModule {
 public:
     explicit DesktopModule(std::string modulePath);
-    ~DesktopModule();
-    DesktopModule(const DesktopModule&) = delete;
-    DesktopModule& operator=(const DesktopModule&) = delete;
 
     win::HINSTANCE openDocument(const std::string& path, const std::string& workingFolder);
     win::HINSTANCE openLink(const std::string& link, const std::string& workingFolder);
 
 private:
-    using Open = win::HINSTANCE (*)(const char*, const char*);
-    Open entryPoint(const char* name);
-
-    std::string m_modulePath;
-    void* m_module = nullptr;
+    ModuleLoader m_module;
 };
 
 } // namespace tarnwick::posix

@@ -4,7 +4,6 @@ namespace tarnwick::posix {
 
 win::HKEY KeyHandleTable::add(const OpenKey& key)
 {
-    const std::lock_guard lock(m_mutex);
     // Steps of 4 like system handles; the predefined roots' range is skipped.
     m_next += 4;
     if (m_next >= win::HKEY_CLASSES_ROOT && m_next <= win::HKEY_DYN_DATA) {
@@ -16,7 +15,6 @@ win::HKEY KeyHandleTable::add(const OpenKey& key)
 
 std::optional<OpenKey> KeyHandleTable::find(win::HKEY handle) const
 {
-    const std::lock_guard lock(m_mutex);
     const auto found = m_keys.find(handle);
     if (found == m_keys.end()) {
         return std::nullopt;
@@ -24,10 +22,6 @@ std::optional<OpenKey> KeyHandleTable::find(win::HKEY handle) const
     return found->second;
 }
 
-bool KeyHandleTable::remove(win::HKEY handle)
-{
-    const std::lock_guard lock(m_mutex);
-    return m_keys.erase(handle) == 1;
-}
+bool KeyHandleTable::remove(win::HKEY handle) { return m_keys.erase(handle) == 1; }
 
 } // namespace tarnwick::posix

@@ -3,7 +3,6 @@
 #include "platform/win/WinTypes.h"
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -15,11 +14,12 @@ struct OpenKey {
     Store store = Store::Machine;
     std::int64_t key = 0; // the key's row in its store
     win::REGSAM access = 0;
+    std::uint64_t generation = 0; // of the store file the row was found in
 };
 
 /// The handles of open keys: opaque numbers that never collide with the predefined
 /// roots and are never reused within a process, so a stale or forged handle is
-/// refused rather than reaching another key.
+/// refused rather than reaching another key. Used from the one GUI thread only.
 class KeyHandleTable {
 public:
     win::HKEY add(const OpenKey& key);
@@ -27,7 +27,6 @@ public:
     bool remove(win::HKEY handle); // false when the handle is not open
 
 private:
-    mutable std::mutex m_mutex;
     std::unordered_map<win::HKEY, OpenKey> m_keys;
     win::HKEY m_next = 0x1000;
 };

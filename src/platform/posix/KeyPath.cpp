@@ -2,11 +2,14 @@
 
 namespace tarnwick::posix {
 
-std::size_t KeyPath::characters(std::string_view name)
+std::size_t KeyPath::utf16Length(std::string_view name)
 {
     std::size_t count = 0;
     for (const char byte : name) {
-        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+        const auto value = static_cast<unsigned char>(byte);
+        if ((value & 0xC0) != 0x80) {
+            count += value >= 0xF0 ? 2 : 1; // four bytes make a surrogate pair
+        }
     }
     return count;
 }
@@ -21,28 +24,16 @@ win::LONG KeyPath::split(const char* subKey, std::vector<std::string>& levels)
     if (!rest.empty() && rest.front() == '\\') {
         return win::ERROR_BAD_PATHNAME;
     }
-    if (!rest.empty() && rest.back() == '\\') {
-        rest.remove_suffix(1);
-        if (rest.empty()) {
-            return win::ERROR_INVALID_PARAMETER;
-        }
-    }
     while (!rest.empty()) {
         const std::size_t slash = rest.find('\\');
         const std::string_view level = rest.substr(0, slash);
-        if (level.empty() || characters(level) > kMaxLevelLength || levels.size() == kMaxDepth) {
+        if (utf16Length(level) > kMaxLevelLength || levels.size() == kMaxDepth) {
             levels.clear();
             return win::ERROR_INVALID_PARAMETER;
         }
         levels.emplace_back(level);
-        if (slash == std::string_view::npos) {
-            break;
-        }
-        rest.remove_prefix(slash + 1);
-        if (rest.empty()) {
-            levels.clear(); // a backslash before the trailing one: an empty level
-            return win::ERROR_INVALID_PARAMETER;
-        }
+        const std::size_t next = rest.find_first_not_of('\\', level.size());
+        rest.remove_prefix(next == std::string_view::npos ? rest.size() : next);
     }
     return win::ERROR_SUCCESS;
 }

@@ -15,14 +15,14 @@ public:
     static constexpr std::size_t kMaxLevelLength = 255;
     static constexpr std::size_t kMaxDepth = 512;
 
-    // Null or empty names the parent key itself. One trailing backslash is allowed. A
-    // leading backslash answers 161, as Windows does; an empty level elsewhere (a run of
-    // backslashes) or a limit exceeded answers 87. A refused path leaves `levels` empty.
+    // Null or empty names the parent key itself. A run of backslashes separates two
+    // levels as one does, and trailing backslashes are ignored, as Windows treats them.
+    // A leading backslash answers 161, as Windows does; a limit exceeded answers 87. A
+    // refused path leaves `levels` empty.
     static win::LONG split(const char* subKey, std::vector<std::string>& levels);
 
-    // Characters of a name in UTF-8 (bytes that do not continue a sequence), the
-    // measure Windows' length limits are given in.
-    static std::size_t characters(std::string_view name);
+    // The length of a UTF-8 name in UTF-16 units, the measure Windows' limits are given in.
+    static std::size_t utf16Length(std::string_view name);
 };
 
 } // namespace tarnwick::posix

@@ -1,42 +1,24 @@
 #include "platform/posix/ModuleSound.h"
 
-#include "platform/runtime/RuntimeError.h"
-
-#include <dlfcn.h>
-
 namespace tarnwick::posix {
 
 namespace {
 
 using CreateSound = win::Sound* (*)();
-constexpr char kEntryPoint[] = "tarnwick_create_sound";
 
 } // namespace
 
 ModuleSound::ModuleSound(std::string modulePath)
-    : m_modulePath(std::move(modulePath))
+    : m_module(std::move(modulePath))
 {
 }
 
-ModuleSound::~ModuleSound()
-{
-    m_player.reset();
-    if (m_module)
-        dlclose(m_module);
-}
+ModuleSound::~ModuleSound() = default;
 
 win::Sound& ModuleSound::player()
 {
-    if (m_player)
-        return *m_player;
-    if (!m_module)
-        m_module = dlopen(m_modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!m_module)
-        throw rt::RuntimeError(rt::ErrorNumber::DllNotFound);
-    auto create = reinterpret_cast<CreateSound>(dlsym(m_module, kEntryPoint));
-    if (!create)
-        throw rt::RuntimeError(rt::ErrorNumber::EntryPointNotFound);
-    m_player.reset(create());
+    if (!m_player)
+        m_player.reset(m_module.entryPoint<CreateSound>("tarnwick_create_sound")());
     return *m_player;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/posix/ModuleLoader.h"
 #include "platform/win/Sound.h"
 
 #include <memory>
@@ -23,8 +24,8 @@ public:
 private:
     win::Sound& player();
 
-    std::string m_modulePath;
-    void* m_module = nullptr;
+    // The player's code lives in the module, so the module outlives it.
+    ModuleLoader m_module;
     std::unique_ptr<win::Sound> m_player;
 };
 

@@ -6,18 +6,19 @@
 namespace tarnwick::posix {
 
 /// Folds registry and INI names so that names differing only in letter case compare
-/// equal, the way Windows compares them. The folding is fixed here rather than taken
-/// from the installed case mapping: folded names are kept on disk, so every process
-/// and every release must fold alike.
+/// equal, the way Windows compares them: each UTF-16 unit is replaced by its simple
+/// lower case, but only where that mapping runs both ways (so 'ı', 'ſ', 'ς' and the
+/// Kelvin sign keep their own identity), and characters beyond the Basic Multilingual
+/// Plane never fold, since Windows compares one unit at a time.
 class NameFolding {
 public:
-    // Bytes that form valid UTF-8 are folded per character (ASCII, Latin-1, Latin
-    // Extended-A, Greek and Cyrillic letters); any other byte is folded as ASCII.
+    // A name that is not valid UTF-8 folds its ASCII letters only.
     static std::string fold(std::string_view name);
     static bool equal(std::string_view a, std::string_view b) { return fold(a) == fold(b); }
 
-private:
-    static char32_t foldCodePoint(char32_t c);
+    // Names the case tables the folding comes from. Folded names are kept on disk, so a
+    // store folded under another version must be folded anew.
+    static const std::string& version();
 };
 
 } // namespace tarnwick::posix

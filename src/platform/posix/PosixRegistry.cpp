@@ -4,6 +4,8 @@
 #include "platform/posix/RegistryFolder.h"
 
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string_view>
 
 namespace tarnwick::posix {
@@ -25,6 +27,14 @@ constexpr win::DWORD kOptionOpenLink = 0x0008;
 constexpr win::REGSAM kWriteRights = win::KEY_SET_VALUE | win::KEY_CREATE_SUB_KEY | kKeyCreateLink
     | kDelete | kWriteDac | kWriteOwner;
 
+constexpr win::LONG kErrorRegistryIoFailed = 1016;
+constexpr win::LONG kErrorKeyDeleted = 1018;
+// Windows' limit on a value name, in UTF-16 units; a name beyond the second cannot even
+// be converted for the call.
+constexpr std::size_t kMaxValueNameLength = 16383;
+constexpr std::size_t kMaxConvertibleName = 32766;
+const std::int64_t kLastRoot = RegistryDatabase::rootKey(win::HKEY_DYN_DATA);
+
 bool isRoot(win::HKEY handle)
 {
     return handle >= win::HKEY_CLASSES_ROOT && handle <= win::HKEY_DYN_DATA;
@@ -33,6 +43,30 @@ bool isRoot(win::HKEY handle)
 std::string_view nameOf(const char* valueName)
 {
     return valueName != nullptr ? std::string_view(valueName) : std::string_view();
+}
+
+// A name too long to be converted for the call is a bad argument; one merely longer than
+// any stored name can be is a value that is not there.
+win::LONG checkName(std::string_view name)
+{
+    const std::size_t length = KeyPath::utf16Length(name);
+    if (length > kMaxConvertibleName) {
+        return win::ERROR_INVALID_PARAMETER;
+    }
+    return length > kMaxValueNameLength ? win::ERROR_FILE_NOT_FOUND : win::ERROR_SUCCESS;
+}
+
+// Nothing but an answer crosses the seam: a name or value too large for memory is a
+// call that failed, as it is on Windows.
+template <class Call> win::LONG withoutThrowing(Call&& call) noexcept
+{
+    try {
+        return call();
+    } catch (const std::bad_alloc&) {
+        return win::ERROR_NOT_ENOUGH_MEMORY;
+    } catch (const std::exception&) {
+        return kErrorRegistryIoFailed;
+    }
 }
 
 } // namespace
@@ -53,7 +87,7 @@ RegistryDatabase& PosixRegistry::database(OpenKey::Store store)
     return store == OpenKey::Store::User ? m_user : m_machine;
 }
 
-win::LONG PosixRegistry::resolve(win::HKEY handle, OpenKey& key) const
+win::LONG PosixRegistry::beginCall(win::HKEY handle, OpenKey& key)
 {
     if (isRoot(handle)) {
         // The performance-data root is no key at all on this system.
@@ -64,6 +98,9 @@ win::LONG PosixRegistry::resolve(win::HKEY handle, OpenKey& key) const
             = handle == win::HKEY_CURRENT_USER ? OpenKey::Store::User : OpenKey::Store::Machine;
         key.key = RegistryDatabase::rootKey(handle);
         key.access = win::KEY_ALL_ACCESS;
+        RegistryDatabase& store = database(key.store);
+        store.beginCall();
+        key.generation = store.generation();
         return win::ERROR_SUCCESS;
     }
     const auto found = m_handles.find(handle);
@@ -71,6 +108,13 @@ win::LONG PosixRegistry::resolve(win::HKEY handle, OpenKey& key) const
         return win::ERROR_INVALID_HANDLE;
     }
     key = *found;
+    RegistryDatabase& store = database(key.store);
+    store.beginCall();
+    // A key found in a store file that has since been replaced is gone, as a key deleted
+    // under an open handle is on Windows; the roots are in every file.
+    if (key.generation != store.generation() && key.key > kLastRoot) {
+        return kErrorKeyDeleted;
+    }
     return win::ERROR_SUCCESS;
 }
 
@@ -87,26 +131,26 @@ win::LONG PosixRegistry::grant(
     if ((requested & kGenericAll) != 0) {
         granted |= win::KEY_ALL_ACCESS;
     }
-    const bool writable = database.checkWritable() == win::ERROR_SUCCESS;
+    // Asking the file costs a stat: only a request that may write pays it.
     if ((requested & kMaximumAllowed) != 0) {
+        const bool writable = database.checkWritable() == win::ERROR_SUCCESS;
         granted |= win::KEY_READ | (writable ? win::KEY_WRITE : 0);
     }
-    if ((granted & kWriteRights) != 0 && !writable) {
+    if ((granted & kWriteRights) != 0 && database.checkWritable() != win::ERROR_SUCCESS) {
         return win::ERROR_ACCESS_DENIED;
     }
     return win::ERROR_SUCCESS;
 }
 
-win::LONG PosixRegistry::RegOpenKeyExA(
+win::LONG PosixRegistry::callOpenKeyExA(
     win::HKEY parent, const char* subKey, win::DWORD options, win::REGSAM access, win::HKEY* result)
 {
     if (result == nullptr) {
         return win::ERROR_INVALID_PARAMETER;
     }
     *result = 0;
-    const std::lock_guard lock(m_mutex);
     OpenKey base;
-    if (const win::LONG resolved = resolve(parent, base); resolved != win::ERROR_SUCCESS) {
+    if (const win::LONG resolved = beginCall(parent, base); resolved != win::ERROR_SUCCESS) {
         return resolved;
     }
     if ((options & ~kOptionOpenLink) != 0) {
@@ -117,7 +161,7 @@ win::LONG PosixRegistry::RegOpenKeyExA(
         return split;
     }
     RegistryDatabase& store = database(base.store);
-    OpenKey opened { base.store, 0, 0 };
+    OpenKey opened { base.store, 0, 0, store.generation() };
     if (const win::LONG found = store.findKey(base.key, levels, opened.key);
         found != win::ERROR_SUCCESS) {
         return found;
@@ -130,7 +174,7 @@ win::LONG PosixRegistry::RegOpenKeyExA(
     return win::ERROR_SUCCESS;
 }
 
-win::LONG PosixRegistry::RegCreateKeyExA(win::HKEY parent, const char* subKey, win::DWORD reserved,
+win::LONG PosixRegistry::callCreateKeyExA(win::HKEY parent, const char* subKey, win::DWORD reserved,
     char* /*keyClass*/, win::DWORD options, win::REGSAM access,
     const win::SECURITY_ATTRIBUTES* /*security*/, win::HKEY* result, win::DWORD* disposition)
 {
@@ -140,9 +184,8 @@ win::LONG PosixRegistry::RegCreateKeyExA(win::HKEY parent, const char* subKey, w
         return win::ERROR_INVALID_PARAMETER;
     }
     *result = 0;
-    const std::lock_guard lock(m_mutex);
     OpenKey base;
-    if (const win::LONG resolved = resolve(parent, base); resolved != win::ERROR_SUCCESS) {
+    if (const win::LONG resolved = beginCall(parent, base); resolved != win::ERROR_SUCCESS) {
         return resolved;
     }
     // Volatile keys would need a store that forgets at shutdown; only lasting keys are made.
@@ -154,7 +197,7 @@ win::LONG PosixRegistry::RegCreateKeyExA(win::HKEY parent, const char* subKey, w
         return split;
     }
     RegistryDatabase& store = database(base.store);
-    OpenKey opened { base.store, 0, 0 };
+    OpenKey opened { base.store, 0, 0, store.generation() };
     if (const win::LONG granted = grant(access, store, opened.access);
         granted != win::ERROR_SUCCESS) {
         return granted;
@@ -174,26 +217,33 @@ win::LONG PosixRegistry::RegCreateKeyExA(win::HKEY parent, const char* subKey, w
     return win::ERROR_SUCCESS;
 }
 
-win::LONG PosixRegistry::RegQueryValueExA(win::HKEY key, const char* valueName,
+win::LONG PosixRegistry::callQueryValueExA(win::HKEY key, const char* valueName,
     win::DWORD* reserved, win::DWORD* type, win::BYTE* data, win::DWORD* dataSize)
 {
-    const std::lock_guard lock(m_mutex);
-    OpenKey open;
-    if (const win::LONG resolved = resolve(key, open); resolved != win::ERROR_SUCCESS) {
-        return resolved;
-    }
     if (reserved != nullptr || (data != nullptr && dataSize == nullptr)) {
         return win::ERROR_INVALID_PARAMETER;
+    }
+    // Past the argument checks, a failure leaves no type and, without a buffer, no size,
+    // whatever the caller had put there.
+    if (type != nullptr) {
+        *type = win::REG_NONE;
+    }
+    if (data == nullptr && dataSize != nullptr) {
+        *dataSize = 0;
+    }
+    OpenKey open;
+    if (const win::LONG resolved = beginCall(key, open); resolved != win::ERROR_SUCCESS) {
+        return resolved;
     }
     if ((open.access & win::KEY_QUERY_VALUE) == 0) {
         return win::ERROR_ACCESS_DENIED;
     }
     const std::string_view name = nameOf(valueName);
-    if (KeyPath::characters(name) > kMaxValueNameLength) {
-        return win::ERROR_FILE_NOT_FOUND; // no stored value can have such a name
+    if (const win::LONG checked = checkName(name); checked != win::ERROR_SUCCESS) {
+        return checked;
     }
     win::DWORD storedType = win::REG_NONE;
-    std::string stored;
+    std::string& stored = m_valueBuffer;
     if (const win::LONG found = database(open.store).queryValue(open.key, name, storedType, stored);
         found != win::ERROR_SUCCESS) {
         return found;
@@ -215,17 +265,16 @@ win::LONG PosixRegistry::RegQueryValueExA(win::HKEY key, const char* valueName,
     return win::ERROR_SUCCESS;
 }
 
-win::LONG PosixRegistry::RegSetValueExA(win::HKEY key, const char* valueName, win::DWORD reserved,
+win::LONG PosixRegistry::callSetValueExA(win::HKEY key, const char* valueName, win::DWORD reserved,
     win::DWORD type, const win::BYTE* data, win::DWORD dataSize)
 {
-    const std::lock_guard lock(m_mutex);
     OpenKey open;
-    if (const win::LONG resolved = resolve(key, open); resolved != win::ERROR_SUCCESS) {
+    if (const win::LONG resolved = beginCall(key, open); resolved != win::ERROR_SUCCESS) {
         return resolved;
     }
     const std::string_view name = nameOf(valueName);
     if (reserved != 0 || (data == nullptr && dataSize != 0)
-        || KeyPath::characters(name) > kMaxValueNameLength) {
+        || KeyPath::utf16Length(name) > kMaxValueNameLength) {
         return win::ERROR_INVALID_PARAMETER;
     }
     if ((open.access & win::KEY_SET_VALUE) == 0) {
@@ -235,11 +284,10 @@ win::LONG PosixRegistry::RegSetValueExA(win::HKEY key, const char* valueName, wi
     return database(open.store).setValue(open.key, name, type, bytes);
 }
 
-win::LONG PosixRegistry::RegDeleteValueA(win::HKEY key, const char* valueName)
+win::LONG PosixRegistry::callDeleteValueA(win::HKEY key, const char* valueName)
 {
-    const std::lock_guard lock(m_mutex);
     OpenKey open;
-    if (const win::LONG resolved = resolve(key, open); resolved != win::ERROR_SUCCESS) {
+    if (const win::LONG resolved = beginCall(key, open); resolved != win::ERROR_SUCCESS) {
         return resolved;
     }
     if ((open.access & win::KEY_SET_VALUE) == 0) {
@@ -250,10 +298,45 @@ win::LONG PosixRegistry::RegDeleteValueA(win::HKEY key, const char* valueName)
         return writable;
     }
     const std::string_view name = nameOf(valueName);
-    if (KeyPath::characters(name) > kMaxValueNameLength) {
-        return win::ERROR_FILE_NOT_FOUND;
+    if (const win::LONG checked = checkName(name); checked != win::ERROR_SUCCESS) {
+        return checked;
     }
     return store.deleteValue(open.key, name);
+}
+
+win::LONG PosixRegistry::RegOpenKeyExA(
+    win::HKEY parent, const char* subKey, win::DWORD options, win::REGSAM access, win::HKEY* result)
+{
+    return withoutThrowing([&] { return callOpenKeyExA(parent, subKey, options, access, result); });
+}
+
+win::LONG PosixRegistry::RegCreateKeyExA(win::HKEY parent, const char* subKey, win::DWORD reserved,
+    char* keyClass, win::DWORD options, win::REGSAM access,
+    const win::SECURITY_ATTRIBUTES* security, win::HKEY* result, win::DWORD* disposition)
+{
+    return withoutThrowing([&] {
+        return callCreateKeyExA(
+            parent, subKey, reserved, keyClass, options, access, security, result, disposition);
+    });
+}
+
+win::LONG PosixRegistry::RegQueryValueExA(win::HKEY key, const char* valueName,
+    win::DWORD* reserved, win::DWORD* type, win::BYTE* data, win::DWORD* dataSize)
+{
+    return withoutThrowing(
+        [&] { return callQueryValueExA(key, valueName, reserved, type, data, dataSize); });
+}
+
+win::LONG PosixRegistry::RegSetValueExA(win::HKEY key, const char* valueName, win::DWORD reserved,
+    win::DWORD type, const win::BYTE* data, win::DWORD dataSize)
+{
+    return withoutThrowing(
+        [&] { return callSetValueExA(key, valueName, reserved, type, data, dataSize); });
+}
+
+win::LONG PosixRegistry::RegDeleteValueA(win::HKEY key, const char* valueName)
+{
+    return withoutThrowing([&] { return callDeleteValueA(key, valueName); });
 }
 
 win::LONG PosixRegistry::RegCloseKey(win::HKEY key)

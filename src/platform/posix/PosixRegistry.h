@@ -4,13 +4,13 @@
 #include "platform/posix/RegistryDatabase.h"
 #include "platform/win/Registry.h"
 
-#include <mutex>
 #include <string>
 
 namespace tarnwick::posix {
 
 /// The registry functions on two SQLite stores: one for the machine hives, one for the
-/// current user's hive. Key handles are numbers from a table, never pointers.
+/// current user's hive. Key handles are numbers from a table, never pointers. Like the
+/// program, it runs on one thread.
 class PosixRegistry : public win::Registry {
 public:
     PosixRegistry(); // in the folder RegistryFolder names
@@ -30,18 +30,28 @@ public:
     win::LONG RegCloseKey(win::HKEY key) override;
 
 private:
-    // Windows' limit on a value name, in characters.
-    static constexpr std::size_t kMaxValueNameLength = 16383;
+    // The calls themselves; the public functions only keep exceptions from leaving.
+    win::LONG callOpenKeyExA(win::HKEY parent, const char* subKey, win::DWORD options,
+        win::REGSAM access, win::HKEY* result);
+    win::LONG callCreateKeyExA(win::HKEY parent, const char* subKey, win::DWORD reserved,
+        char* keyClass, win::DWORD options, win::REGSAM access,
+        const win::SECURITY_ATTRIBUTES* security, win::HKEY* result, win::DWORD* disposition);
+    win::LONG callQueryValueExA(win::HKEY key, const char* valueName, win::DWORD* reserved,
+        win::DWORD* type, win::BYTE* data, win::DWORD* dataSize);
+    win::LONG callSetValueExA(win::HKEY key, const char* valueName, win::DWORD reserved,
+        win::DWORD type, const win::BYTE* data, win::DWORD dataSize);
+    win::LONG callDeleteValueA(win::HKEY key, const char* valueName);
 
-    win::LONG resolve(win::HKEY handle, OpenKey& key) const;
+    // Resolves a handle and starts the call on its store.
+    win::LONG beginCall(win::HKEY handle, OpenKey& key);
     RegistryDatabase& database(OpenKey::Store store);
     win::LONG grant(
         win::REGSAM requested, const RegistryDatabase& database, win::REGSAM& granted) const;
 
-    std::mutex m_mutex;
     RegistryDatabase m_machine;
     RegistryDatabase m_user;
     KeyHandleTable m_handles;
+    std::string m_valueBuffer; // kept between queries, so a read costs no allocation
 };
 
 } // namespace tarnwick::posix

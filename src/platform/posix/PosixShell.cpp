@@ -4,6 +4,7 @@
 #include "platform/posix/ProgramLauncher.h"
 #include "platform/posix/ShellTarget.h"
 #include "platform/posix/WindowsCommandLine.h"
+#include "platform/posix/WindowsFolder.h"
 
 #include <cstdlib>
 #include <string>
@@ -38,7 +39,8 @@ win::HINSTANCE PosixShell::ShellExecuteA(win::HWND /*owner*/, const char* operat
             return win::SE_ERR_PNF;
     }
 
-    const ShellTarget target = ShellTarget::resolve(file, workingFolder, std::getenv("PATH"));
+    const ShellTarget target = ShellTarget::resolve(
+        file, workingFolder, WindowsFolder::systemFolder(), std::getenv("PATH"));
     switch (target.kind()) {
     case ShellTargetKind::Program:
         return ProgramLauncher::start(target.location(), ShellTarget::toPosixPath(file),

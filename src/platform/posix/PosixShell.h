@@ -6,7 +6,8 @@
 namespace tarnwick::posix {
 
 /// The shell's launcher on a POSIX desktop. Programs start directly with their parameter
-/// text split as a Windows program would split it, never through a shell; documents,
+/// text split as a Windows program would split it, never through a shell; one named without
+/// a folder is looked up in SystemRoot's System32, then on PATH. Documents,
 /// folders and links open in the desktop's registered program. The show command has no
 /// counterpart in either and is accepted without effect.
 class PosixShell final : public win::Shell {

@@ -1,7 +1,12 @@
 #include "platform/posix/ProgramLookup.h"
 
+#include "platform/posix/AsciiCase.h"
+
+#include <algorithm>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tarnwick::posix {
 
@@ -11,6 +16,28 @@ namespace {
 constexpr const char* defaultSearchPath = "/bin:/usr/bin";
 
 } // namespace
+
+std::optional<std::string> ProgramLookup::findInSystemFolder(
+    std::string_view name, const std::string& systemFolder)
+{
+    if (name.empty() || systemFolder.empty())
+        return std::nullopt;
+    const std::string exact = systemFolder + '/' + std::string(name);
+    if (isExecutableFile(exact))
+        return exact;
+
+    // Sorted, so that of two names differing only in case the same one always wins.
+    std::vector<std::string> matches;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(systemFolder, error)) {
+        const std::string candidate = entry.path().filename().string();
+        if (equalsIgnoringAsciiCase(candidate, name) && isExecutableFile(entry.path().string()))
+            matches.push_back(entry.path().string());
+    }
+    if (matches.empty())
+        return std::nullopt;
+    return *std::ranges::min_element(matches);
+}
 
 std::optional<std::string> ProgramLookup::findOnPath(std::string_view name, const char* searchPath)
 {
@@ -23,14 +50,15 @@ std::optional<std::string> ProgramLookup::findOnPath(std::string_view name, cons
         std::size_t stop = folders.find(':', start);
         if (stop == std::string_view::npos)
             stop = folders.size();
-        std::string candidate(folders.substr(start, stop - start));
-        if (candidate.empty())
-            candidate = ".";
+        const std::string_view folder = folders.substr(start, stop - start);
+        start = stop + 1;
+        if (!folder.starts_with('/'))
+            continue;
+        std::string candidate(folder);
         candidate += '/';
         candidate += name;
         if (isExecutableFile(candidate))
             return candidate;
-        start = stop + 1;
     }
     return std::nullopt;
 }

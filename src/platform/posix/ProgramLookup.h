@@ -6,13 +6,19 @@
 
 namespace tarnwick::posix {
 
-/// Finds a program named without a folder the way the system's own launcher would, but
-/// exactly: the name as given, no added endings and no change of case.
+/// Finds a program named without a folder: first in the system folder, as Windows searches
+/// its own, then on the search path. Never in the current folder, so a file planted there
+/// cannot stand in for a system program.
 class ProgramLookup {
 public:
-    /// The first executable regular file called `name` in the folders of `searchPath`
-    /// (a PATH value; null means the system's default). An empty folder entry is the
-    /// current folder.
+    /// The executable in `systemFolder` whose name matches `name` without regard to case (an
+    /// exact match first), as Windows matches file names.
+    static std::optional<std::string> findInSystemFolder(
+        std::string_view name, const std::string& systemFolder);
+
+    /// The first executable regular file called exactly `name` in the absolute folders of
+    /// `searchPath` (a PATH value; null means the system's default). Empty and relative
+    /// entries, which name the current folder or one below it, are passed over.
     static std::optional<std::string> findOnPath(std::string_view name, const char* searchPath);
 
     /// True for a regular file the current user may execute.

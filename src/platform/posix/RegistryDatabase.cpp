@@ -2,14 +2,17 @@
 
 #include "platform/posix/FilePermission.h"
 #include "platform/posix/NameFolding.h"
-#include "platform/posix/SqliteStatement.h"
 #include "platform/posix/SqliteTransaction.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <set>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace tarnwick::posix {
@@ -17,30 +20,15 @@ namespace tarnwick::posix {
 namespace {
 
 // Windows answers beyond the seam's common ones, for failures of the store itself.
+constexpr win::LONG kErrorDiskFull = 112;
 constexpr win::LONG kErrorBusy = 170;
 constexpr win::LONG kErrorRegistryCorrupt = 1015;
 constexpr win::LONG kErrorRegistryIoFailed = 1016;
 constexpr win::LONG kErrorKeyDeleted = 1018;
 
-// Long enough to ride out another process's burst of writes; a writer holds the lock
-// only for the few statements of one call.
-constexpr auto kBusyTimeout = std::chrono::seconds(15);
-
-// Waits in short steps while another process holds the lock. SQLite's own timeout backs
-// off to 100 ms naps, far longer than one call holds the lock, so two busy writers would
-// spend most of their time asleep.
-int waitWhileBusy(void* started, int attempt)
-{
-    auto& since = *static_cast<std::chrono::steady_clock::time_point*>(started);
-    const auto now = std::chrono::steady_clock::now();
-    if (attempt == 0) {
-        since = now;
-    } else if (now - since > kBusyTimeout) {
-        return 0;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(attempt < 20 ? 1 : 5));
-    return 1;
-}
+// How long one call may wait for another process's lock, in all: the caller is the GUI
+// thread. A writer holds the lock only for the few statements of one call.
+constexpr auto kBusyBudget = std::chrono::seconds(2);
 
 constexpr std::string_view kSchema = R"(
 CREATE TABLE IF NOT EXISTS keys(
@@ -57,34 +45,48 @@ CREATE TABLE IF NOT EXISTS vals(
     type INTEGER NOT NULL,
     data BLOB NOT NULL,
     PRIMARY KEY(key, fold)) WITHOUT ROWID;
-INSERT OR IGNORE INTO keys(id, parent, hive, name, fold) VALUES
-    (1, NULL, 2147483648, x'', x''), (2, NULL, 2147483649, x'', x''),
-    (3, NULL, 2147483650, x'', x''), (4, NULL, 2147483651, x'', x''),
-    (5, NULL, 2147483652, x'', x''), (6, NULL, 2147483653, x'', x''),
-    (7, NULL, 2147483654, x'', x'');
+CREATE TABLE IF NOT EXISTS folding(version BLOB NOT NULL);
 PRAGMA user_version = 1;
 )";
 
-// Creates `folder` and its missing parents; answers a Windows code.
-win::LONG createFolder(const std::string& folder)
+constexpr std::array<std::string_view, 5> kQueries {
+    "SELECT id FROM keys WHERE parent = ?1 AND fold = ?2",
+    "INSERT INTO keys(parent, hive, name, fold) SELECT ?1, hive, ?2, ?3 FROM keys WHERE id = ?1",
+    "SELECT type, data FROM vals WHERE key = ?1 AND fold = ?2",
+    // An existing value keeps the spelling of its name, as it does on Windows.
+    "INSERT INTO vals(key, name, fold, type, data) SELECT ?1, ?2, ?3, ?4, ?5 FROM keys "
+    "WHERE id = ?1 ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = "
+    "excluded.data",
+    "DELETE FROM vals WHERE key = ?1 AND fold = ?2",
+};
+
+bool deniedErrno(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// Creates `folder` and its missing parents, readable by the owner alone; answers a
+// Windows code.
+win::LONG createFolders(const std::filesystem::path& folder)
 {
-    for (std::size_t slash = 1; slash <= folder.size(); ++slash) {
-        if (slash != folder.size() && folder[slash] != '/') {
-            continue;
-        }
-        const std::string part = folder.substr(0, slash);
-        if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) {
-            const bool denied = errno == EACCES || errno == EPERM || errno == EROFS;
-            return denied ? win::ERROR_ACCESS_DENIED : win::ERROR_PATH_NOT_FOUND;
+    std::filesystem::path part;
+    for (const std::filesystem::path& element : folder) {
+        part /= element;
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            return deniedErrno(errno) ? win::ERROR_ACCESS_DENIED : win::ERROR_PATH_NOT_FOUND;
         }
     }
     return win::ERROR_SUCCESS;
 }
 
-std::string folderOf(const std::string& path)
+int execute(sqlite3* db, const std::string& sql)
 {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+// A fold that no name can have, for a name that has come to fold like a sibling's:
+// such pairs can exist only in a store folded under older tables, and the value must
+// stay where it is.
+std::string apartFold(const std::string& fold, std::int64_t row)
+{
+    return fold + '\0' + std::to_string(row);
 }
 
 } // namespace
@@ -103,14 +105,51 @@ std::int64_t RegistryDatabase::rootKey(win::HKEY hive)
 
 void RegistryDatabase::close()
 {
+    for (sqlite3_stmt*& kept : m_statements) {
+        sqlite3_finalize(kept);
+        kept = nullptr;
+    }
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_writable = false;
     m_schemaReady = false;
+    m_foldingChecked = false;
+}
+
+void RegistryDatabase::beginCall()
+{
+    m_deadline = std::chrono::steady_clock::now() + kBusyBudget;
+    if (m_db == nullptr) {
+        return;
+    }
+    // A backup restored over the store, or the store removed, leaves this connection on
+    // a file nobody else sees any more.
+    struct stat info { };
+    if (::stat(m_path.c_str(), &info) != 0 || info.st_dev != m_identity.device
+        || info.st_ino != m_identity.inode) {
+        close();
+        ++m_generation;
+    }
+}
+
+int RegistryDatabase::waitWhileBusy(void* database, int attempt)
+{
+    // SQLite's own timeout backs off to 100 ms naps, far longer than one call holds the
+    // lock, so two busy writers would spend most of their time asleep.
+    const auto& self = *static_cast<const RegistryDatabase*>(database);
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= self.m_deadline) {
+        return 0;
+    }
+    const auto nap = std::chrono::milliseconds(attempt < 20 ? 1 : 5);
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(nap, self.m_deadline - now));
+    return 1;
 }
 
 win::LONG RegistryDatabase::answerFor(int sqliteResult) const
 {
+    const int error = m_db != nullptr ? sqlite3_system_errno(m_db) : 0;
     switch (sqliteResult & 0xFF) {
     case SQLITE_OK:
     case SQLITE_DONE:
@@ -120,21 +159,27 @@ win::LONG RegistryDatabase::answerFor(int sqliteResult) const
     case SQLITE_PERM:
     case SQLITE_AUTH:
         return win::ERROR_ACCESS_DENIED;
-    case SQLITE_CANTOPEN: {
-        const int error = m_db != nullptr ? sqlite3_system_errno(m_db) : 0;
-        const bool denied = error == EACCES || error == EPERM || error == EROFS;
-        return denied ? win::ERROR_ACCESS_DENIED : kErrorRegistryIoFailed;
-    }
+    case SQLITE_CANTOPEN:
+        return deniedErrno(error) ? win::ERROR_ACCESS_DENIED : kErrorRegistryIoFailed;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return kErrorBusy;
     case SQLITE_NOMEM:
     case SQLITE_TOOBIG:
         return win::ERROR_NOT_ENOUGH_MEMORY;
+    case SQLITE_FULL:
+        return kErrorDiskFull;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_SCHEMA:
+    case SQLITE_FORMAT:
         return kErrorRegistryCorrupt;
+    case SQLITE_IOERR:
+        if (error == ENOSPC || error == EDQUOT) {
+            return kErrorDiskFull;
+        }
+        // A page beyond the end of a file cut short reads as nothing.
+        return sqliteResult == SQLITE_IOERR_SHORT_READ ? kErrorRegistryCorrupt
+                                                       : kErrorRegistryIoFailed;
     default:
         return kErrorRegistryIoFailed;
     }
@@ -151,6 +196,38 @@ win::LONG RegistryDatabase::checkWritable() const
     }
 }
 
+SqliteStatement RegistryDatabase::statement(Query query)
+{
+    // A statement that could not be prepared (the store busy or damaged) is tried again
+    // on its next use.
+    const auto index = static_cast<std::size_t>(query);
+    int prepared = SQLITE_OK;
+    if (m_statements[index] == nullptr) {
+        const std::string_view sql = kQueries[index];
+        prepared = sqlite3_prepare_v3(m_db, sql.data(), static_cast<int>(sql.size()),
+            SQLITE_PREPARE_PERSISTENT, &m_statements[index], nullptr);
+    }
+    return SqliteStatement(m_statements[index], prepared);
+}
+
+win::LONG RegistryDatabase::createFile()
+{
+    const std::filesystem::path path(m_path);
+    if (const win::LONG made = createFolders(path.parent_path()); made != win::ERROR_SUCCESS) {
+        return made;
+    }
+    // Made here rather than by SQLite so that nobody else can read it, from the start;
+    // SQLite gives its journal the same permissions.
+    const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) {
+        return deniedErrno(errno) ? win::ERROR_ACCESS_DENIED : win::ERROR_PATH_NOT_FOUND;
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return win::ERROR_SUCCESS;
+}
+
 win::LONG RegistryDatabase::openConnection(int flags)
 {
     const int result = sqlite3_open_v2(m_path.c_str(), &m_db, flags, nullptr);
@@ -159,24 +236,28 @@ win::LONG RegistryDatabase::openConnection(int flags)
         close();
         return answer;
     }
-    sqlite3_busy_handler(m_db, waitWhileBusy, &m_busySince);
+    struct stat info { };
+    if (::stat(m_path.c_str(), &info) == 0) {
+        m_identity = { info.st_dev, info.st_ino };
+    }
+    sqlite3_busy_handler(m_db, waitWhileBusy, this);
     sqlite3_extended_result_codes(m_db, 1);
     m_writable = (flags & SQLITE_OPEN_READWRITE) != 0;
     if (m_writable) {
         // A rollback journal rather than a write-ahead log keeps the file readable
         // through a read-only connection when its permission bits forbid writing.
         // FULL syncs every commit, so a power cut keeps the last answered write.
-        sqlite3_exec(m_db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr,
-            nullptr, nullptr);
+        execute(m_db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
     }
     return win::ERROR_SUCCESS;
 }
 
-bool RegistryDatabase::hasSchema()
+int RegistryDatabase::hasTable(std::string_view name)
 {
-    SqliteStatement probe(
-        m_db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'vals'");
-    return probe.step() == SQLITE_ROW;
+    SqliteStatement probe(m_db,
+        "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = '" + std::string(name) + "'");
+    const int result = probe.step();
+    return result == SQLITE_DONE ? SQLITE_NOTFOUND : result;
 }
 
 win::LONG RegistryDatabase::ensureSchema()
@@ -184,33 +265,147 @@ win::LONG RegistryDatabase::ensureSchema()
     if (m_schemaReady) {
         return win::ERROR_SUCCESS;
     }
-    if (!hasSchema()) {
+    const int found = hasTable("vals");
+    if (found != SQLITE_ROW && found != SQLITE_NOTFOUND) {
+        return answerFor(found);
+    }
+    if (found == SQLITE_NOTFOUND) {
         SqliteTransaction transaction(m_db);
         if (transaction.begun() != SQLITE_OK) {
             return answerFor(transaction.begun());
         }
-        const int result
-            = sqlite3_exec(m_db, std::string(kSchema).c_str(), nullptr, nullptr, nullptr);
-        if (result != SQLITE_OK) {
+        std::string sql(kSchema);
+        for (win::HKEY hive = win::HKEY_CLASSES_ROOT; hive <= win::HKEY_DYN_DATA; ++hive) {
+            sql += "INSERT OR IGNORE INTO keys(id, parent, hive, name, fold) VALUES("
+                + std::to_string(rootKey(hive)) + ", NULL, " + std::to_string(hive)
+                + ", x'', x'');";
+        }
+        if (const int result = execute(m_db, sql); result != SQLITE_OK) {
             return answerFor(result);
         }
-        const int committed = transaction.commit();
-        if (committed != SQLITE_OK) {
+        SqliteStatement version(m_db, "INSERT INTO folding(version) VALUES(?1)");
+        version.bindBlob(1, NameFolding::version());
+        if (const int result = version.step(); result != SQLITE_DONE) {
+            return answerFor(result);
+        }
+        if (const int committed = transaction.commit(); committed != SQLITE_OK) {
             return answerFor(committed);
         }
+        m_foldingChecked = true;
     }
     m_schemaReady = true;
+    return refold();
+}
+
+win::LONG RegistryDatabase::refold()
+{
+    if (m_foldingChecked) {
+        return win::ERROR_SUCCESS;
+    }
+    if (hasTable("folding") == SQLITE_ROW) {
+        SqliteStatement version(m_db, "SELECT version FROM folding");
+        if (version.step() == SQLITE_ROW && version.columnBlob(0) == NameFolding::version()) {
+            m_foldingChecked = true;
+            return win::ERROR_SUCCESS;
+        }
+    }
+    if (!m_writable) {
+        return win::ERROR_SUCCESS; // a read-only store keeps its folds; most names agree
+    }
+    SqliteTransaction transaction(m_db);
+    if (transaction.begun() != SQLITE_OK) {
+        return answerFor(transaction.begun());
+    }
+    int result = execute(m_db,
+        "CREATE TABLE IF NOT EXISTS folding(version BLOB NOT NULL); DELETE FROM folding;"
+        "DROP INDEX IF EXISTS keys_by_name;"
+        "CREATE TABLE refolded(key INTEGER NOT NULL REFERENCES keys(id), name BLOB NOT NULL,"
+        " fold BLOB NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL,"
+        " PRIMARY KEY(key, fold)) WITHOUT ROWID;");
+    if (result != SQLITE_OK) {
+        return answerFor(result);
+    }
+
+    struct Row {
+        std::int64_t id; // the key's row, or the value's key
+        std::int64_t parent;
+        std::string name;
+        std::string fold; // a value's fold before
+    };
+    const auto rowsOf = [this](const char* sql, std::vector<Row>& rows) {
+        SqliteStatement select(m_db, sql);
+        int step = SQLITE_ROW;
+        while ((step = select.step()) == SQLITE_ROW) {
+            rows.push_back({ select.columnInt64(0), select.columnInt64(1), select.columnBlob(2),
+                select.columnBlob(3) });
+        }
+        return step == SQLITE_DONE ? SQLITE_OK : step;
+    };
+
+    std::vector<Row> keys;
+    std::vector<Row> values;
+    if ((result = rowsOf("SELECT id, parent, name, fold FROM keys WHERE parent IS NOT NULL "
+                         "ORDER BY id",
+             keys))
+            != SQLITE_OK
+        || (result = rowsOf("SELECT key, key, name, fold FROM vals ORDER BY key, fold", values))
+            != SQLITE_OK) {
+        return answerFor(result);
+    }
+
+    std::set<std::pair<std::int64_t, std::string>> taken;
+    for (const Row& key : keys) {
+        std::string fold = NameFolding::fold(key.name);
+        if (!taken.emplace(key.parent, fold).second) {
+            fold = apartFold(fold, key.id);
+        }
+        SqliteStatement update(m_db, "UPDATE keys SET fold = ?2 WHERE id = ?1");
+        update.bindInt64(1, key.id);
+        update.bindBlob(2, fold);
+        if ((result = update.step()) != SQLITE_DONE) {
+            return answerFor(result);
+        }
+    }
+    taken.clear();
+    std::int64_t apart = 0;
+    for (const Row& value : values) {
+        std::string fold = NameFolding::fold(value.name);
+        if (!taken.emplace(value.id, fold).second) {
+            fold = apartFold(fold, ++apart);
+        }
+        SqliteStatement copy(m_db,
+            "INSERT INTO refolded SELECT key, name, ?3, type, data FROM vals "
+            "WHERE key = ?1 AND fold = ?2");
+        copy.bindInt64(1, value.id);
+        copy.bindBlob(2, value.fold);
+        copy.bindBlob(3, fold);
+        if ((result = copy.step()) != SQLITE_DONE) {
+            return answerFor(result);
+        }
+    }
+
+    SqliteStatement version(m_db, "INSERT INTO folding(version) VALUES(?1)");
+    version.bindBlob(1, NameFolding::version());
+    if ((result = version.step()) != SQLITE_DONE
+        || (result = execute(m_db,
+                "DROP TABLE vals; ALTER TABLE refolded RENAME TO vals;"
+                "CREATE UNIQUE INDEX keys_by_name ON keys(parent, fold);"))
+            != SQLITE_OK
+        || (result = transaction.commit()) != SQLITE_OK) {
+        return answerFor(result);
+    }
+    m_foldingChecked = true;
     return win::ERROR_SUCCESS;
 }
 
 win::LONG RegistryDatabase::open(Access access)
 {
-    const FilePermission::State state = FilePermission::ofFile(m_path);
-    if (state == FilePermission::State::Unreachable) {
-        return win::ERROR_ACCESS_DENIED;
-    }
     if (access == Access::Read) {
         if (m_db == nullptr) {
+            const FilePermission::State state = FilePermission::ofFile(m_path);
+            if (state == FilePermission::State::Unreachable) {
+                return win::ERROR_ACCESS_DENIED;
+            }
             if (state == FilePermission::State::Missing) {
                 return win::ERROR_FILE_NOT_FOUND;
             }
@@ -220,20 +415,26 @@ win::LONG RegistryDatabase::open(Access access)
                 return opened;
             }
         }
-        // A store whose creation was cut short holds no tables yet: nothing is stored.
-        if (!m_schemaReady && !hasSchema()) {
-            return win::ERROR_FILE_NOT_FOUND;
+        if (!m_schemaReady) {
+            // A store whose creation was cut short holds no tables yet: nothing is stored.
+            const int found = hasTable("vals");
+            if (found != SQLITE_ROW) {
+                return found == SQLITE_NOTFOUND ? win::ERROR_FILE_NOT_FOUND : answerFor(found);
+            }
+            m_schemaReady = true;
         }
-        m_schemaReady = true;
+        // A store another process holds busy is folded on a later call instead.
+        refold();
         return win::ERROR_SUCCESS;
     }
 
-    if (state == FilePermission::State::ReadOnly) {
+    const FilePermission::State state = FilePermission::ofFile(m_path);
+    if (state == FilePermission::State::Unreachable || state == FilePermission::State::ReadOnly) {
         return win::ERROR_ACCESS_DENIED;
     }
     if (state == FilePermission::State::Missing) {
         close(); // a connection to a file deleted since would write into nothing
-        if (const win::LONG made = createFolder(folderOf(m_path)); made != win::ERROR_SUCCESS) {
+        if (const win::LONG made = createFile(); made != win::ERROR_SUCCESS) {
             return made;
         }
     }
@@ -241,12 +442,27 @@ win::LONG RegistryDatabase::open(Access access)
         close();
     }
     if (m_db == nullptr) {
-        const win::LONG opened = openConnection(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        if (opened != win::ERROR_SUCCESS) {
+        if (const win::LONG opened = openConnection(SQLITE_OPEN_READWRITE);
+            opened != win::ERROR_SUCCESS) {
             return opened;
         }
     }
     return ensureSchema();
+}
+
+template <class Body> win::LONG RegistryDatabase::inWriteTransaction(Body&& body)
+{
+    if (const win::LONG opened = open(Access::Write); opened != win::ERROR_SUCCESS) {
+        return opened;
+    }
+    SqliteTransaction transaction(m_db);
+    if (transaction.begun() != SQLITE_OK) {
+        return answerFor(transaction.begun());
+    }
+    if (const win::LONG answer = body(); answer != win::ERROR_SUCCESS) {
+        return answer; // rolled back as the transaction ends
+    }
+    return answerFor(transaction.commit());
 }
 
 win::LONG RegistryDatabase::findKey(
@@ -260,9 +476,10 @@ win::LONG RegistryDatabase::findKey(
         return opened;
     }
     for (const std::string& level : levels) {
-        SqliteStatement select(m_db, "SELECT id FROM keys WHERE parent = ?1 AND fold = ?2");
+        const std::string fold = NameFolding::fold(level);
+        SqliteStatement select = statement(Query::FindKey);
         select.bindInt64(1, key);
-        select.bindBlob(2, NameFolding::fold(level));
+        select.bindBlob(2, fold);
         const int result = select.step();
         if (result == SQLITE_DONE) {
             return win::ERROR_FILE_NOT_FOUND;
@@ -279,48 +496,39 @@ win::LONG RegistryDatabase::createKey(
     std::int64_t parent, const std::vector<std::string>& levels, std::int64_t& key, bool& created)
 {
     created = false;
-    if (const win::LONG opened = open(Access::Write); opened != win::ERROR_SUCCESS) {
-        return opened;
-    }
-    SqliteTransaction transaction(m_db);
-    if (transaction.begun() != SQLITE_OK) {
-        return answerFor(transaction.begun());
-    }
     key = parent;
     bool madeAny = false;
-    for (const std::string& level : levels) {
-        SqliteStatement select(m_db, "SELECT id FROM keys WHERE parent = ?1 AND fold = ?2");
-        select.bindInt64(1, key);
-        select.bindBlob(2, NameFolding::fold(level));
-        const int found = select.step();
-        if (found == SQLITE_ROW) {
-            key = select.columnInt64(0);
-            continue;
+    const win::LONG answer = inWriteTransaction([&] {
+        for (const std::string& level : levels) {
+            const std::string fold = NameFolding::fold(level);
+            SqliteStatement select = statement(Query::FindKey);
+            select.bindInt64(1, key);
+            select.bindBlob(2, fold);
+            const int found = select.step();
+            if (found == SQLITE_ROW) {
+                key = select.columnInt64(0);
+                continue;
+            }
+            if (found != SQLITE_DONE) {
+                return answerFor(found);
+            }
+            SqliteStatement insert = statement(Query::InsertKey);
+            insert.bindInt64(1, key);
+            insert.bindBlob(2, level);
+            insert.bindBlob(3, fold);
+            if (const int inserted = insert.step(); inserted != SQLITE_DONE) {
+                return answerFor(inserted);
+            }
+            if (sqlite3_changes(m_db) == 0) {
+                return kErrorKeyDeleted; // the parent row is gone
+            }
+            key = sqlite3_last_insert_rowid(m_db);
+            madeAny = true;
         }
-        if (found != SQLITE_DONE) {
-            return answerFor(found);
-        }
-        SqliteStatement insert(m_db,
-            "INSERT INTO keys(parent, hive, name, fold) "
-            "SELECT ?1, hive, ?2, ?3 FROM keys WHERE id = ?1");
-        insert.bindInt64(1, key);
-        insert.bindBlob(2, level);
-        insert.bindBlob(3, NameFolding::fold(level));
-        const int inserted = insert.step();
-        if (inserted != SQLITE_DONE) {
-            return answerFor(inserted);
-        }
-        if (sqlite3_changes(m_db) == 0) {
-            return kErrorKeyDeleted; // the parent row is gone: the store was replaced
-        }
-        key = sqlite3_last_insert_rowid(m_db);
-        madeAny = true;
-    }
-    if (const int committed = transaction.commit(); committed != SQLITE_OK) {
-        return answerFor(committed);
-    }
-    created = madeAny;
-    return win::ERROR_SUCCESS;
+        return win::ERROR_SUCCESS;
+    });
+    created = answer == win::ERROR_SUCCESS && madeAny;
+    return answer;
 }
 
 win::LONG RegistryDatabase::queryValue(
@@ -329,9 +537,10 @@ win::LONG RegistryDatabase::queryValue(
     if (const win::LONG opened = open(Access::Read); opened != win::ERROR_SUCCESS) {
         return opened;
     }
-    SqliteStatement select(m_db, "SELECT type, data FROM vals WHERE key = ?1 AND fold = ?2");
+    const std::string fold = NameFolding::fold(name);
+    SqliteStatement select = statement(Query::SelectValue);
     select.bindInt64(1, key);
-    select.bindBlob(2, NameFolding::fold(name));
+    select.bindBlob(2, fold);
     const int result = select.step();
     if (result == SQLITE_DONE) {
         return win::ERROR_FILE_NOT_FOUND;
@@ -340,65 +549,44 @@ win::LONG RegistryDatabase::queryValue(
         return answerFor(result);
     }
     type = static_cast<win::DWORD>(select.columnInt64(0));
-    data = select.columnBlob(1);
+    select.columnBlob(1, data);
     return win::ERROR_SUCCESS;
 }
 
 win::LONG RegistryDatabase::setValue(
     std::int64_t key, std::string_view name, win::DWORD type, std::string_view data)
 {
-    if (const win::LONG opened = open(Access::Write); opened != win::ERROR_SUCCESS) {
-        return opened;
-    }
-    SqliteTransaction transaction(m_db);
-    if (transaction.begun() != SQLITE_OK) {
-        return answerFor(transaction.begun());
-    }
-    // An existing value keeps the spelling of its name, as it does on Windows.
-    SqliteStatement upsert(m_db,
-        "INSERT INTO vals(key, name, fold, type, data) "
-        "SELECT ?1, ?2, ?3, ?4, ?5 FROM keys WHERE id = ?1 "
-        "ON CONFLICT(key, fold) DO UPDATE "
-        "SET type = excluded.type, data = excluded.data");
-    upsert.bindInt64(1, key);
-    upsert.bindBlob(2, name);
-    upsert.bindBlob(3, NameFolding::fold(name));
-    upsert.bindInt64(4, type);
-    upsert.bindBlob(5, data);
-    const int result = upsert.step();
-    if (result != SQLITE_DONE) {
-        return answerFor(result);
-    }
-    if (sqlite3_changes(m_db) == 0) {
-        return kErrorKeyDeleted;
-    }
-    return answerFor(transaction.commit());
+    const std::string fold = NameFolding::fold(name);
+    return inWriteTransaction([&] {
+        SqliteStatement upsert = statement(Query::UpsertValue);
+        upsert.bindInt64(1, key);
+        upsert.bindBlob(2, name);
+        upsert.bindBlob(3, fold);
+        upsert.bindInt64(4, type);
+        upsert.bindBlob(5, data);
+        if (const int result = upsert.step(); result != SQLITE_DONE) {
+            return answerFor(result);
+        }
+        return sqlite3_changes(m_db) == 0 ? kErrorKeyDeleted : win::ERROR_SUCCESS;
+    });
 }
 
 win::LONG RegistryDatabase::deleteValue(std::int64_t key, std::string_view name)
 {
     // Deleting from a store that was never written must not create it.
-    if (FilePermission::ofFile(m_path) == FilePermission::State::Missing) {
+    if (m_db == nullptr && FilePermission::ofFile(m_path) == FilePermission::State::Missing) {
         return win::ERROR_FILE_NOT_FOUND;
     }
-    if (const win::LONG opened = open(Access::Write); opened != win::ERROR_SUCCESS) {
-        return opened;
-    }
-    SqliteTransaction transaction(m_db);
-    if (transaction.begun() != SQLITE_OK) {
-        return answerFor(transaction.begun());
-    }
-    SqliteStatement remove(m_db, "DELETE FROM vals WHERE key = ?1 AND fold = ?2");
-    remove.bindInt64(1, key);
-    remove.bindBlob(2, NameFolding::fold(name));
-    const int result = remove.step();
-    if (result != SQLITE_DONE) {
-        return answerFor(result);
-    }
-    if (sqlite3_changes(m_db) == 0) {
-        return win::ERROR_FILE_NOT_FOUND;
-    }
-    return answerFor(transaction.commit());
+    const std::string fold = NameFolding::fold(name);
+    return inWriteTransaction([&] {
+        SqliteStatement remove = statement(Query::DeleteValue);
+        remove.bindInt64(1, key);
+        remove.bindBlob(2, fold);
+        if (const int result = remove.step(); result != SQLITE_DONE) {
+            return answerFor(result);
+        }
+        return sqlite3_changes(m_db) == 0 ? win::ERROR_FILE_NOT_FOUND : win::ERROR_SUCCESS;
+    });
 }
 
 } // namespace tarnwick::posix

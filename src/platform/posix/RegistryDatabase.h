@@ -1,22 +1,28 @@
 #pragma once
 
+#include "platform/posix/SqliteStatement.h"
 #include "platform/win/WinTypes.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace tarnwick::posix {
 
 /// One registry store file: keys in a tree below the roots of its hives, and typed
-/// values as raw bytes. The file and its folder are created on the first write only;
-/// until then every read answers 2. Each call is one transaction, so another process,
-/// or a crash in the middle of a write, sees the store before or after the call, never
-/// between. Every method answers a Windows error code.
+/// values as raw bytes. The file (0600) and its missing folders (0700) are created on
+/// the first write only; until then every read answers 2. Each call is one transaction,
+/// so another process, or a crash in the middle of a write, sees the store before or
+/// after the call, never between. Every method answers a Windows error code: besides the
+/// common ones, 170 when another process held the store's lock for the whole of the
+/// call's time, 1015 for a damaged store and 112 for a full disk.
 class RegistryDatabase {
 public:
     explicit RegistryDatabase(std::string path);
@@ -26,6 +32,13 @@ public:
 
     // The row of a hive's root key, the same in every store file.
     static std::int64_t rootKey(win::HKEY hive);
+
+    // Starts one API call: its waits for another process's lock share one time limit,
+    // and a store file replaced on disk since the last call is noticed and reopened.
+    void beginCall();
+    // Counts the store files this object has had open; a key row found in one means
+    // nothing in the next.
+    std::uint64_t generation() const { return m_generation; }
 
     // The key `levels` below `parent`; 2 when a level (or the whole store) is missing.
     win::LONG findKey(
@@ -46,19 +59,37 @@ public:
 
 private:
     enum class Access { Read, Write };
+    // The statements every call uses, prepared once per connection.
+    enum class Query { FindKey, InsertKey, SelectValue, UpsertValue, DeleteValue, Count };
+
+    struct FileIdentity {
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
 
     win::LONG open(Access access);
+    // Opens the store to write and runs `body` in one transaction, committed when it
+    // answers 0.
+    template <class Body> win::LONG inWriteTransaction(Body&& body);
     win::LONG openConnection(int flags);
+    win::LONG createFile();
     win::LONG ensureSchema();
-    bool hasSchema();
+    win::LONG refold();
+    int hasTable(std::string_view name);
     void close();
+    SqliteStatement statement(Query query);
     win::LONG answerFor(int sqliteResult) const;
+    static int waitWhileBusy(void* database, int attempt);
 
     std::string m_path;
     sqlite3* m_db = nullptr;
+    std::array<sqlite3_stmt*, static_cast<std::size_t>(Query::Count)> m_statements {};
     bool m_writable = false;
     bool m_schemaReady = false;
-    std::chrono::steady_clock::time_point m_busySince; // of the lock being waited for
+    bool m_foldingChecked = false;
+    FileIdentity m_identity;
+    std::uint64_t m_generation = 0;
+    std::chrono::steady_clock::time_point m_deadline;
 };
 
 } // namespace tarnwick::posix

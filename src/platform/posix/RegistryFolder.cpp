@@ -1,44 +1,23 @@
 #include "platform/posix/RegistryFolder.h"
 
 #include <cstdlib>
-#include <pwd.h>
-#include <unistd.h>
+#include <filesystem>
+#include <glib.h>
 
 namespace tarnwick::posix {
 
-namespace {
-
-std::string variable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::string(value) : std::string();
-}
-
-std::string homeFolder()
-{
-    std::string home = variable("HOME");
-    if (home.empty()) {
-        if (const passwd* entry = getpwuid(getuid());
-            entry != nullptr && entry->pw_dir != nullptr) {
-            home = entry->pw_dir;
-        }
-    }
-    return home.empty() ? std::string(".") : home;
-}
-
-} // namespace
-
 std::string RegistryFolder::fromEnvironment()
 {
-    if (std::string folder = variable(kVariable); !folder.empty()) {
+    if (const char* folder = std::getenv(kVariable); folder != nullptr && *folder != '\0') {
         return folder;
     }
     // A relative XDG_DATA_HOME is invalid by its own rules and is ignored.
-    std::string data = variable("XDG_DATA_HOME");
-    if (data.empty() || data.front() != '/') {
-        data = homeFolder() + "/.local/share";
-    }
-    return data + "/tarnwick";
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const bool relative = dataHome != nullptr && *dataHome != '\0' && *dataHome != '/';
+    const std::filesystem::path data = relative
+        ? std::filesystem::path(g_get_home_dir()) / ".local" / "share"
+        : std::filesystem::path(g_get_user_data_dir());
+    return (data / "tarnwick").string();
 }
 
 } // namespace tarnwick::posix

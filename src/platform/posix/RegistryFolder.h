@@ -6,7 +6,7 @@ namespace tarnwick::posix {
 
 /// Where the registry's store files live: the folder named by TARNWICK_REGISTRY_DIR
 /// when it is set, else "tarnwick" in the user's data folder ($XDG_DATA_HOME, by
-/// default ~/.local/share).
+/// default ~/.local/share), as GLib finds it once per process.
 class RegistryFolder {
 public:
     static constexpr const char* kVariable = "TARNWICK_REGISTRY_DIR";

@@ -1,5 +1,6 @@
 #include "platform/posix/ShellTarget.h"
 
+#include "platform/posix/AsciiCase.h"
 #include "platform/posix/ProgramLookup.h"
 #include "platform/runtime/Separators.h"
 
@@ -18,8 +19,6 @@ bool isSchemeCharacter(char c)
     return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
 }
 
-char toLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The length of a URI scheme at the start of `text` (0 when there is none). A single letter
 // is a drive ("C:"), never a scheme.
 std::size_t schemeLength(std::string_view text)
@@ -32,17 +31,6 @@ std::size_t schemeLength(std::string_view text)
     if (length < 2 || length >= text.size() || text[length] != ':')
         return 0;
     return length;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (toLowerAscii(a[i]) != toLowerAscii(b[i]))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -59,8 +47,8 @@ std::string ShellTarget::toPosixPath(std::string_view windowsPath)
     return rt::toSlashes(windowsPath);
 }
 
-ShellTarget ShellTarget::resolve(
-    std::string_view file, const std::string& workingFolder, const char* searchPath)
+ShellTarget ShellTarget::resolve(std::string_view file, const std::string& workingFolder,
+    const std::string& systemFolder, const char* searchPath)
 {
     if (file.empty())
         return { ShellTargetKind::Failed, {}, win::SE_ERR_FNF };
@@ -68,15 +56,27 @@ ShellTarget ShellTarget::resolve(
         return { ShellTargetKind::Link, normaliseLink(file), 0 };
 
     const std::string path = toPosixPath(file);
-    // A bare name is a program only when the search path holds it, as the system's own
-    // launcher would find it; otherwise it is a file in the working folder.
-    if (path.find('/') == std::string::npos) {
-        if (auto program = ProgramLookup::findOnPath(path, searchPath))
-            return { ShellTargetKind::Program, std::move(*program), 0 };
-    }
+    if (path.find('/') == std::string::npos)
+        return resolveBareName(path, workingFolder, systemFolder, searchPath);
     if (path.front() != '/' && !workingFolder.empty())
         return resolvePath(workingFolder + '/' + path);
     return resolvePath(path);
+}
+
+ShellTarget ShellTarget::resolveBareName(const std::string& name, const std::string& workingFolder,
+    const std::string& systemFolder, const char* searchPath)
+{
+    if (auto program = ProgramLookup::findInSystemFolder(name, systemFolder))
+        return { ShellTargetKind::Program, std::move(*program), 0 };
+    if (auto program = ProgramLookup::findOnPath(name, searchPath))
+        return { ShellTargetKind::Program, std::move(*program), 0 };
+
+    // Otherwise the name may be a document in the working folder, but never a program: a
+    // file planted there must not run in place of a system program that is missing.
+    ShellTarget document = resolvePath(workingFolder.empty() ? name : workingFolder + '/' + name);
+    if (document.kind() == ShellTargetKind::Program)
+        return { ShellTargetKind::Failed, {}, win::SE_ERR_FNF };
+    return document;
 }
 
 bool ShellTarget::isLink(std::string_view text)
@@ -84,7 +84,7 @@ bool ShellTarget::isLink(std::string_view text)
     const std::size_t length = schemeLength(text);
     if (length == 0)
         return false;
-    if (equalsIgnoringCase(text.substr(0, length), "mailto"))
+    if (equalsIgnoringAsciiCase(text.substr(0, length), "mailto"))
         return true;
     return text.substr(length).starts_with("://");
 }

@@ -19,9 +19,10 @@ enum class ShellTargetKind {
 class ShellTarget {
 public:
     /// `workingFolder` is the POSIX folder that relative names are looked up in (empty: the
-    /// current folder); `searchPath` is the PATH value bare program names are looked up in.
-    static ShellTarget resolve(
-        std::string_view file, const std::string& workingFolder, const char* searchPath);
+    /// current folder). A bare program name is looked up in `systemFolder` (empty: none),
+    /// then in `searchPath`, a PATH value; never in the working or current folder.
+    static ShellTarget resolve(std::string_view file, const std::string& workingFolder,
+        const std::string& systemFolder, const char* searchPath);
 
     /// Turns a Windows path into a POSIX one: every backslash becomes a slash.
     static std::string toPosixPath(std::string_view windowsPath);
@@ -35,6 +36,8 @@ public:
 private:
     ShellTarget(ShellTargetKind kind, std::string location, win::HINSTANCE failure);
 
+    static ShellTarget resolveBareName(const std::string& name, const std::string& workingFolder,
+        const std::string& systemFolder, const char* searchPath);
     static bool isLink(std::string_view text);
     static std::string normaliseLink(std::string_view link);
     static ShellTarget resolvePath(const std::string& path);

@@ -9,8 +9,13 @@
 
 namespace tarnwick::qt {
 
-std::int32_t QtDialogs::MsgBox(const std::u16string& prompt, std::int32_t style,
-                               const std::u16string& title)
+QtDialogs::QtDialogs(Bell bell)
+    : m_bell(std::move(bell))
+{
+}
+
+std::int32_t QtDialogs::MsgBox(
+    const std::u16string& prompt, std::int32_t style, const std::u16string& title)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(toQString(title));
@@ -31,8 +36,7 @@ std::int32_t QtDialogs::MsgBox(const std::u16string& prompt, std::int32_t style,
 }
 
 std::u16string QtDialogs::InputBox(const std::u16string& prompt, const std::u16string& title,
-                                   const std::u16string& defaultText, std::optional<float> x,
-                                   std::optional<float> y)
+    const std::u16string& defaultText, std::optional<float> x, std::optional<float> y)
 {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(toQString(title));
@@ -40,12 +44,16 @@ std::u16string QtDialogs::InputBox(const std::u16string& prompt, const std::u16s
     dialog.setTextValue(toQString(defaultText));
     if (x && y)
         dialog.move(static_cast<int>(*x / forms::kTwipsPerPixel),
-                    static_cast<int>(*y / forms::kTwipsPerPixel));
+            static_cast<int>(*y / forms::kTwipsPerPixel));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return fromQString(dialog.textValue());
 }
 
-void QtDialogs::Beep() { QApplication::beep(); }
+void QtDialogs::Beep()
+{
+    if (!m_bell || !m_bell())
+        QApplication::beep();
+}
 
 } // namespace tarnwick::qt

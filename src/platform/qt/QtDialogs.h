@@ -2,17 +2,26 @@
 
 #include "platform/forms/Dialogs.h"
 
+#include <functional>
+
 namespace tarnwick::qt {
 
-/// Message and input boxes as Qt dialogs, modal over the active window.
+/// Message and input boxes as Qt dialogs, modal over the active window. The beep is the
+/// bell given, which answers false when it could not sound; then it is the window system's
+/// bell, which many desktops no longer send to the speakers.
 class QtDialogs final : public forms::Dialogs {
 public:
-    std::int32_t MsgBox(const std::u16string& prompt, std::int32_t style,
-                        const std::u16string& title) override;
+    using Bell = std::function<bool()>;
+    explicit QtDialogs(Bell bell = {});
+
+    std::int32_t MsgBox(
+        const std::u16string& prompt, std::int32_t style, const std::u16string& title) override;
     std::u16string InputBox(const std::u16string& prompt, const std::u16string& title,
-                            const std::u16string& defaultText, std::optional<float> x,
-                            std::optional<float> y) override;
+        const std::u16string& defaultText, std::optional<float> x, std::optional<float> y) override;
     void Beep() override;
+
+private:
+    Bell m_bell;
 };
 
 } // namespace tarnwick::qt

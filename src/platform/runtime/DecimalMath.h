@@ -5,10 +5,9 @@
 #include <cstdint>
 
 // Fixed-point arithmetic shared by the variant conversions. Internal to the runtime.
-namespace tarnwick::rt::detail
-{
+namespace tarnwick::rt::detail {
 
-__extension__ typedef __int128 Int128;
+using rt::Int128;
 
 // The largest magnitude a decimal's mantissa may have: 2^96 - 1.
 inline constexpr Int128 kMaxDecimalMantissa = (Int128(1) << 96) - 1;

@@ -4,8 +4,9 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Separators.h"
 
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
+
+#include <string>
 
 namespace tarnwick::rt {
 
@@ -17,11 +18,11 @@ constexpr std::int32_t kFolder = 16;
 
 bool isHiddenName(TextView name) { return !name.empty() && name.front() == u'.'; }
 
-bool kindWanted(const std::filesystem::file_status& status, std::int32_t attributes)
+bool kindWanted(unsigned mode, std::int32_t attributes)
 {
-    if (std::filesystem::is_regular_file(status))
+    if ((mode & S_IFMT) == S_IFREG)
         return true;
-    return (attributes & kFolder) != 0 && std::filesystem::is_directory(status);
+    return (attributes & kFolder) != 0 && (mode & S_IFMT) == S_IFDIR;
 }
 
 } // namespace
@@ -39,10 +40,12 @@ Text Dir(TextView path, std::int32_t attributes)
         return {};
 
     // The path is handed over byte for byte, so no wildcard or other character is
-    // interpreted on the way; the status follows symbolic links to what they name.
-    std::error_code failure;
-    const auto status = std::filesystem::status(std::filesystem::path(toAnsi(unixPath)), failure);
-    if (failure || !kindWanted(status, attributes))
+    // interpreted on the way; the status follows symbolic links to what they name. The C
+    // library's stat rather than std::filesystem: on Windows the latter drags a megabyte of
+    // the C++ library's streams and locales into the statically linked program.
+    const std::string bytes = toAnsi(unixPath);
+    struct stat status { };
+    if (stat(bytes.c_str(), &status) != 0 || !kindWanted(status.st_mode, attributes))
         return {};
     return Text(name);
 }

@@ -3,6 +3,7 @@
 #include "platform/runtime/RuntimeError.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace tarnwick::rt::detail
@@ -12,7 +13,9 @@ namespace
 {
 
 constexpr std::size_t kMaxMantissaDigits = 29; // 2^96 - 1 has 29 digits
-constexpr int kExponentLimit = 100000; // far beyond anything a decimal holds
+// Far beyond anything a decimal holds, and beyond the digits any text can carry, so that
+// a saturated exponent still decides the number exactly: zero, or too large.
+constexpr std::int64_t kExponentLimit = 1'000'000'000'000;
 
 bool isBlank(char16_t unit)
 {
@@ -27,7 +30,7 @@ bool isDigit(char16_t unit)
 struct ScientificDigits {
     bool negative = false;
     std::string digits;
-    int exponent = 0;
+    std::int64_t exponent = 0; // exact: every digit after the point counts
 };
 
 [[noreturn]] void notANumber()
@@ -35,14 +38,14 @@ struct ScientificDigits {
     throw RuntimeError(ErrorNumber::TypeMismatch);
 }
 
-int readExponent(TextView text, std::size_t& pos)
+std::int64_t readExponent(TextView text, std::size_t& pos)
 {
     bool negative = false;
     if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-'))
         negative = text[pos++] == u'-';
     if (pos >= text.size() || !isDigit(text[pos]))
         notANumber();
-    int value = 0;
+    std::int64_t value = 0;
     while (pos < text.size() && isDigit(text[pos])) {
         value = std::min(kExponentLimit, value * 10 + (text[pos++] - u'0'));
     }
@@ -66,7 +69,7 @@ ScientificDigits readNumber(TextView text)
             if (!number.digits.empty() || unit != u'0')
                 number.digits += static_cast<char>(unit);
             if (afterPoint)
-                number.exponent = std::max(-kExponentLimit, number.exponent - 1);
+                --number.exponent;
         } else if (unit == u'.' && !afterPoint) {
             afterPoint = true;
         } else {
@@ -115,20 +118,22 @@ Decimal decimalFrom(ScientificDigits number)
         ++number.exponent;
     }
     if (number.exponent > 0) {
-        if (digits.size() + number.exponent > kMaxMantissaDigits)
+        if (number.exponent > static_cast<std::int64_t>(kMaxMantissaDigits)
+            || digits.size() + static_cast<std::size_t>(number.exponent) > kMaxMantissaDigits)
             throw RuntimeError(ErrorNumber::Overflow);
         digits.append(static_cast<std::size_t>(number.exponent), '0');
         number.exponent = 0;
     }
-    const int scale = -number.exponent;
-    std::size_t drop = static_cast<std::size_t>(std::max(0, scale - kMaxDecimalScale));
+    const std::int64_t scale = -number.exponent;
+    std::size_t drop
+        = static_cast<std::size_t>(std::max<std::int64_t>(0, scale - kMaxDecimalScale));
     if (digits.size() > drop + kMaxMantissaDigits)
         drop = digits.size() - kMaxMantissaDigits;
     for (; drop <= static_cast<std::size_t>(scale); ++drop) {
         const Int128 mantissa = roundedPrefix(digits, drop);
         if (mantissa <= kMaxDecimalMantissa) {
             const Decimal result { number.negative ? -mantissa : mantissa,
-                static_cast<std::uint8_t>(scale - static_cast<int>(drop)) };
+                static_cast<std::uint8_t>(scale - static_cast<std::int64_t>(drop)) };
             return normalized(result);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Int128.h"
 #include "platform/runtime/Text.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ struct Currency {
 
 /// A scaled decimal: mantissa / 10^scale, mantissa within 96 bits, scale 0 to 28.
 struct Decimal {
-    __extension__ __int128 mantissa = 0; // __extension__: the type is a compiler extension
+    Int128 mantissa = 0;
     std::uint8_t scale = 0;
     friend bool operator==(const Decimal&, const Decimal&) = default;
 };
@@ -28,12 +29,30 @@ public:
     enum class Kind { Empty, Text, Integer, Long, Currency, Decimal };
 
     Variant() = default;
-    Variant(Text text) : m_value(std::move(text)) {}
-    Variant(const char16_t* text) : m_value(Text(text)) {}
-    Variant(std::int16_t integer) : m_value(integer) {}
-    Variant(std::int32_t longInteger) : m_value(longInteger) {}
-    Variant(Currency currency) : m_value(currency) {}
-    Variant(Decimal decimal) : m_value(decimal) {}
+    Variant(Text text)
+        : m_value(std::move(text))
+    {
+    }
+    Variant(const char16_t* text)
+        : m_value(Text(text))
+    {
+    }
+    Variant(std::int16_t integer)
+        : m_value(integer)
+    {
+    }
+    Variant(std::int32_t longInteger)
+        : m_value(longInteger)
+    {
+    }
+    Variant(Currency currency)
+        : m_value(currency)
+    {
+    }
+    Variant(Decimal decimal)
+        : m_value(decimal)
+    {
+    }
     static Variant fromDouble(double number); // a decimal as near as the double allows
 
     Kind kind() const;
@@ -55,7 +74,7 @@ private:
 // Conversions. Fractions round to the nearest whole number, a half to the even neighbour.
 // A text is read as a number (blanks around it allowed). Out of range: RuntimeError 6;
 // a text that is no number: RuntimeError 13.
-Text toText(const Variant& value);          // numbers in plain decimal, "." for the point
+Text toText(const Variant& value); // numbers in plain decimal, "." for the point
 std::int16_t toInteger(const Variant& value);
 std::int32_t toLong(const Variant& value);
 std::int64_t toInt64(const Variant& value);

@@ -276,6 +276,76 @@ TEST_F(PosixShellTest, TargetsWithoutARegisteredProgramAnswerNoAssociation)
     EXPECT_FALSE(fs::exists(m_record));
 }
 
+// Stands in for a system program: records that it was the one started, then its arguments.
+constexpr const char* systemStubScript = R"(#!/bin/sh
+for argument in System32 "$@"; do printf '%s\0' "$argument"; done > "$TARNWICK_STUB_RECORD.tmp"
+mv "$TARNWICK_STUB_RECORD.tmp" "$TARNWICK_STUB_RECORD"
+)";
+
+class SystemFolderTest : public PosixShellTest {
+protected:
+    void SetUp() override
+    {
+        PosixShellTest::SetUp();
+        m_windows = m_folder / "windows";
+        for (const char* name : { "shutdown", "recorder" }) {
+            writeFile(m_windows / "System32" / name, systemStubScript);
+            fs::permissions(m_windows / "System32" / name, fs::perms::owner_all);
+        }
+        writeFile(m_windows / "System32" / "readme", "not a program\n");
+        ::setenv("SystemRoot", toWindowsPath(m_windows).c_str(), 1);
+    }
+    void TearDown() override { ::unsetenv("SystemRoot"); }
+
+    fs::path m_windows;
+};
+
+TEST_F(SystemFolderTest, BareNamesAreLookedUpInSystem32WithoutRegardToCaseBeforePath)
+{
+    const std::vector<std::string> fromSystem32 { "System32", "/r", "/t", "0" };
+    for (const char* name : { "SHUTDOWN", "shutdown", "ShutDown", "recorder" }) {
+        fs::remove(m_record);
+        ASSERT_EQ(open(name, "/r /t 0"), win::SHELL_STARTED) << name;
+        EXPECT_EQ(recordedArguments(), fromSystem32) << name;
+    }
+    // A file there that is no program is passed over for the program on PATH, whose name
+    // matches exactly or not at all.
+    writeFile(s_root / "bin" / "readme", stubScript);
+    fs::permissions(s_root / "bin" / "readme", fs::perms::owner_all);
+    fs::remove(m_record);
+    EXPECT_EQ(open("README"), win::SE_ERR_FNF);
+    ASSERT_EQ(open("readme", "x"), win::SHELL_STARTED);
+    EXPECT_EQ(recordedArguments(), std::vector<std::string> { "x" });
+    fs::remove(s_root / "bin" / "readme");
+}
+
+TEST_F(PosixShellTest, BareNamesNeverStartAProgramFromTheWorkingOrCurrentFolder)
+{
+    const fs::path work = m_folder / "work";
+    writeFile(work / "planted", stubScript);
+    fs::permissions(work / "planted", fs::perms::owner_all);
+    writeFile(work / "notes.txt", "text\n");
+    const std::string folder = toWindowsPath(work);
+    const std::string searchPath = std::getenv("PATH");
+
+    EXPECT_EQ(open("planted", "", folder.c_str()), win::SE_ERR_FNF);
+    const fs::path before = fs::current_path();
+    fs::current_path(work);
+    EXPECT_EQ(open("planted"), win::SE_ERR_FNF);
+    // Empty and relative entries of PATH name the current folder too.
+    for (const std::string& path : { ":" + searchPath, ".:" + searchPath, "./:" + searchPath }) {
+        ::setenv("PATH", path.c_str(), 1);
+        EXPECT_EQ(open("planted"), win::SE_ERR_FNF) << path;
+    }
+    ::setenv("PATH", searchPath.c_str(), 1);
+    fs::current_path(before);
+    EXPECT_FALSE(fs::exists(m_record)) << "the planted program ran";
+
+    // A document named alone still opens from the working folder.
+    ASSERT_EQ(open("notes.txt", "", folder.c_str()), win::SHELL_STARTED);
+    EXPECT_TRUE(recordedArguments());
+}
+
 TEST_F(PosixShellTest, LeavesNoZombiesBehind)
 {
     writeFile(m_folder / "notes.txt", "text\n");

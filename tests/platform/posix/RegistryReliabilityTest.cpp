@@ -90,7 +90,7 @@ TEST_F(Reliability, TwoProcessesWritingAtOnceLoseNothing)
     for (int process = 0; process < 2; ++process) {
         for (std::int32_t i = 0; i < kEach; ++i) {
             const std::string name = "p" + std::to_string(process) + "-" + std::to_string(i);
-            const Read read = queryAt("Software\\Shared", name.c_str());
+            const RegistryCalls::Read read = queryAt("Software\\Shared", name.c_str());
             std::int32_t stored = -1;
             if (read.answer == 0 && read.bytes.size() == sizeof stored) {
                 std::memcpy(&stored, read.bytes.data(), sizeof stored);
@@ -198,7 +198,8 @@ TEST_F(Reliability, WriterKilledAtAnyMomentLeavesAWholeStore)
         // the writer was told was stored is there (or a later one of the same name).
         reopen();
         for (std::uint64_t slot = 0; slot < kKeys * kNames; ++slot) {
-            const Read read = queryAt(keyPath(slot).c_str(), valueName(slot).c_str());
+            const RegistryCalls::Read read
+                = queryAt(keyPath(slot).c_str(), valueName(slot).c_str());
             if (read.answer == win::ERROR_FILE_NOT_FOUND) {
                 continue;
             }
@@ -211,7 +212,7 @@ TEST_F(Reliability, WriterKilledAtAnyMomentLeavesAWholeStore)
             ASSERT_EQ(sequence % kNames, slot % kNames);
         }
         if (acknowledged) {
-            const Read last
+            const RegistryCalls::Read last
                 = queryAt(keyPath(*acknowledged).c_str(), valueName(*acknowledged).c_str());
             ASSERT_EQ(last.answer, 0) << "round " << round;
             std::uint64_t sequence = 0;

@@ -7,3 +7,6 @@ find_package(SQLite3 REQUIRED)
 tarnwick_add_test(RegistryReliabilityTest
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/RegistryReliabilityTest.cpp
     LIBS platform_posix SQLite::SQLite3)
+tarnwick_add_test(RegistryStoreTest
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/RegistryStoreTest.cpp
+    LIBS platform_posix SQLite::SQLite3)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/win32/UniqueGdiObject.h"
+#include "platform/win32/forms/BaseWindow.h"
+#include "platform/win32/forms/ScreenScale.h"
+
+#include <optional>
+#include <string>
+
+namespace tarnwick::win32 {
+
+/// The input box: a prompt, a text field, OK and Cancel, in a small modal window of its own.
+class InputBoxWindow final : public BaseWindow {
+public:
+    explicit InputBoxWindow(ScreenScale scale);
+
+    /// Asks and waits; the text on OK, nothing on Cancel. `topLeft` places the window
+    /// (screen pixels); without it the window is centred on the screen. `owner` is
+    /// disabled meanwhile.
+    std::optional<std::u16string> ask(HWND owner, const std::u16string& prompt,
+        const std::u16string& title, const std::u16string& defaultText,
+        std::optional<POINT> topLeft);
+
+    /// Where the window's parts lie inside it, in pixels, for its scale.
+    struct Layout {
+        SIZE inside;
+        RECT prompt;
+        RECT ok;
+        RECT cancel;
+        RECT text;
+    };
+    static Layout layout(const ScreenScale& scale);
+
+    /// The text field, while the window is open.
+    HWND textField() const { return m_text; }
+
+protected:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void createChildren(const std::u16string& prompt, const std::u16string& defaultText);
+    HWND child(const wchar_t* className, const std::wstring& text, DWORD style, DWORD exStyle,
+        const RECT& place, int id);
+    void place(std::optional<POINT> topLeft);
+    void finish(bool accepted);
+
+    ScreenScale m_scale;
+    UniqueGdiObject<HFONT> m_font;
+    HWND m_text = nullptr;
+    bool m_done = false;
+    std::optional<std::u16string> m_answer;
+};
+
+} // namespace tarnwick::win32

@@ -1,0 +1,44 @@
+#include "platform/win32/forms/Win32Dialogs.h"
+
+#include "platform/win32/forms/InputBoxWindow.h"
+
+#include "platform/win32/NativeHandles.h"
+
+#include <string>
+
+namespace tarnwick::win32 {
+
+namespace {
+
+std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
+
+} // namespace
+
+Win32Dialogs::Win32Dialogs(ScreenScale scale)
+    : m_scale(scale)
+{
+}
+
+std::int32_t Win32Dialogs::MsgBox(
+    const std::u16string& prompt, std::int32_t style, const std::u16string& title)
+{
+    // The runtime's styles and answers are MessageBoxW's own values.
+    const auto type = static_cast<UINT>(style) & (MB_TYPEMASK | MB_ICONMASK | MB_DEFMASK);
+    const int answer = ::MessageBoxW(
+        ::GetActiveWindow(), wide(prompt).c_str(), wide(title).c_str(), type | MB_SETFOREGROUND);
+    return answer == 0 ? forms::kAnswerOk : answer;
+}
+
+std::u16string Win32Dialogs::InputBox(const std::u16string& prompt, const std::u16string& title,
+    const std::u16string& defaultText, std::optional<float> x, std::optional<float> y)
+{
+    std::optional<POINT> topLeft;
+    if (x && y)
+        topLeft = POINT { m_scale.pixels(*x), m_scale.pixels(*y) };
+    InputBoxWindow box(m_scale);
+    return box.ask(::GetActiveWindow(), prompt, title, defaultText, topLeft).value_or(u"");
+}
+
+void Win32Dialogs::Beep() { ::MessageBeep(MB_OK); }
+
+} // namespace tarnwick::win32

@@ -1,0 +1,141 @@
+#include "platform/win32/forms/Win32FormsHost.h"
+
+#include "platform/forms/Form.h"
+#include "platform/win32/forms/Win32FormView.h"
+#include "platform/win32/forms/Win32PopupMenu.h"
+
+#include <algorithm>
+
+namespace tarnwick::win32 {
+
+Win32FormsHost::Win32FormsHost(LastFormClosed lastClosed, ScreenScale scale)
+    : m_lastClosed(lastClosed)
+    , m_scale(scale)
+{
+}
+
+Win32FormsHost::~Win32FormsHost() = default;
+
+forms::FormView* Win32FormsHost::createView(forms::Form& form)
+{
+    m_views.push_back(std::make_unique<Win32FormView>(form, *this, m_scale));
+    return m_views.back().get();
+}
+
+Win32FormView* Win32FormsHost::viewOf(const forms::Form& form) const
+{
+    return form.view() ? dynamic_cast<Win32FormView*>(form.view()) : nullptr;
+}
+
+Win32FormView* Win32FormsHost::viewForWindow(HWND window) const
+{
+    const HWND root = window ? ::GetAncestor(window, GA_ROOT) : nullptr;
+    if (!root)
+        return nullptr;
+    for (const auto& view : m_views) {
+        if (!view->isClosed() && view->hwnd() == root)
+            return view.get();
+    }
+    return nullptr;
+}
+
+void Win32FormsHost::showModal(forms::Form& form, forms::Form* owner)
+{
+    Win32FormView* view = viewOf(form);
+    if (!view || view->isClosed())
+        return;
+    const Win32FormView* ownerView = owner ? viewOf(*owner) : nullptr;
+    const HWND ownerWindow = ownerView ? ownerView->hwnd() : nullptr;
+    view->prepareModal(ownerWindow);
+    if (ownerWindow)
+        ::EnableWindow(ownerWindow, FALSE);
+    view->show();
+    // The form may have unloaded already while it was shown.
+    runUntil([view] { return view->isClosed(); });
+}
+
+void Win32FormsHost::popupMenu(forms::Form& form, forms::Menu& menu, std::int32_t flags, float x,
+    float y, forms::Menu* defaultItem)
+{
+    const Win32FormView* view = viewOf(form);
+    if (!view || !view->hwnd())
+        return;
+    POINT anchor { m_scale.pixels(form.toTwips(x)), m_scale.pixels(form.toTwips(y)) };
+    ::ClientToScreen(view->hwnd(), &anchor);
+    Win32PopupMenu popup(menu, defaultItem);
+    forms::Menu* chosen = popup.track(view->hwnd(), anchor, flags);
+    if (chosen && form.isLoaded())
+        form.raiseClick(chosen->name(), chosen->index());
+}
+
+int Win32FormsHost::run()
+{
+    MSG message {};
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        process(message);
+        deleteClosedViews();
+    }
+    deleteClosedViews();
+    return static_cast<int>(message.wParam);
+}
+
+void Win32FormsHost::runUntil(const std::function<bool()>& done)
+{
+    ++m_nestedLoops;
+    MSG message {};
+    while (!done()) {
+        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            if (got == 0)
+                ::PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        process(message);
+    }
+    --m_nestedLoops;
+}
+
+void Win32FormsHost::process(MSG& message)
+{
+    if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
+        Win32FormView* view = viewForWindow(message.hwnd);
+        if (view && view->preTranslateKey(message))
+            return;
+    }
+    // Tab, the arrow keys in the option group and the access keys, as in a dialog.
+    if (Win32FormView* view = viewForWindow(message.hwnd)) {
+        if (::IsDialogMessageW(view->hwnd(), &message))
+            return;
+    }
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+}
+
+void Win32FormsHost::imageDrawn(HDC dc, const RECT* area)
+{
+    for (const auto& view : m_views) {
+        if (!view->isClosed() && view->imageDc() == dc)
+            view->imageChanged(area);
+    }
+}
+
+void Win32FormsHost::viewClosed(Win32FormView&)
+{
+    if (m_lastClosed != LastFormClosed::EndsProgram)
+        return;
+    const bool anyOpen = std::any_of(m_views.begin(), m_views.end(),
+        [](const auto& view) { return view->wasShown() && !view->isClosed(); });
+    if (!anyOpen)
+        ::PostQuitMessage(0);
+}
+
+void Win32FormsHost::deleteClosedViews()
+{
+    // A closed view's own handlers may still be running inside a nested loop; only the
+    // outermost loop, between messages, knows that none is.
+    if (m_nestedLoops > 0)
+        return;
+    std::erase_if(m_views, [](const auto& view) { return view->isClosed(); });
+}
+
+} // namespace tarnwick::win32

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarnwick::system {
+
+// The command line of the first sound device view found on PATH, with the program's full path
+// first; empty when the desktop has none.
+std::vector<std::string> findSoundDeviceView();
+
+} // namespace tarnwick::system
