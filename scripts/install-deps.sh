@@ -17,6 +17,8 @@ packages=(
     dbus-daemon python3-dbusmock
     # The Windows build and its tests: cross compiler, GoogleTest's sources, Wine.
     g++-mingw-w64-x86-64-posix googletest wine wine64
+    # The second compiler, its sanitizer runtimes and linker, and the format check.
+    clang lld libclang-rt-14-dev clang-format
 )
 
 missing=()

@@ -14,6 +14,17 @@ export QT_QPA_PLATFORM=offscreen
 linux_status=0
 ctest --preset debug 2>&1 | tee "$logs/linux.log" || linux_status=$?
 
+# The format check and the second compiler: clang with every warning an error, and the unit
+# tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+format_status=0
+git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' '*.cpp' '*.h' |
+    sort -u | xargs -r clang-format --dry-run --Werror || format_status=$?
+sanitize_status=0
+sanitize_start=$SECONDS
+{ cmake --preset sanitize >/dev/null && cmake --build --preset sanitize && ctest --preset sanitize; } 2>&1 |
+    tee "$logs/sanitize.log" || sanitize_status=$?
+echo "Sanitizer build and tests took $((SECONDS - sanitize_start)) s"
+
 # The install and the Debian package come from the optimised build, as users get them.
 install_status=0
 { cmake --preset release >/dev/null && cmake --build --preset release &&
@@ -47,6 +58,7 @@ report() {
 echo
 echo "Summary"
 report "Linux, POSIX layer:" "$linux_status" "$logs/linux.log"
+report "Linux, clang with sanitizers:" "$sanitize_status" "$logs/sanitize.log"
 report "Windows, real functions (Wine):" "$windows_status" "$logs/windows.log"
 if ((install_status == 0)); then
     printf '  %-34s %s\n' "Install and package:" "passed"
@@ -55,5 +67,10 @@ else
     printf '  %-34s %s\n' "Install and package:" "FAILED (exit $install_status)"
     failed_total=$((failed_total + 1))
 fi
+if ((format_status != 0)); then
+    echo "  Format: files differ from .clang-format (see above)"
+    failed_total=$((failed_total + 1))
+fi
 echo "Tests: $passed_total passed, $failed_total failed"
-((linux_status == 0 && windows_status == 0 && install_status == 0))
+((linux_status == 0 && sanitize_status == 0 && windows_status == 0 && install_status == 0 &&
+    format_status == 0))

@@ -1,11 +1,11 @@
 #include "main_window/frmMainWindow.h"
 #include "platform/posix/PosixRegistry.h"
-#include "support/TestPlatform.h"
 #include "settings/modRegistry.h"
+#include "support/TempFolder.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,42 +14,31 @@ namespace {
 
 class HelpCommands : public ::testing::Test {
 protected:
-    HelpCommands()
-    {
-        test.app.programFolder = u"/opt/tarnwick";
-    }
-    ~HelpCommands() override { std::filesystem::remove_all(m_folder); }
+    HelpCommands() { test.app.programFolder = u"/opt/tarnwick"; }
 
     void storeHelpPath(const std::u16string& path)
     {
         modRegistry store(registry, test.platform().profile);
-        ASSERT_EQ(store.RegValueWrite(u"HKEY_LOCAL_MACHINE", u"SOFTWARE\\Tarnwick",
-                                      u"HelpFileName", u"S", rt::Variant(path)),
-                  0);
+        ASSERT_EQ(store.RegValueWrite(u"HKEY_LOCAL_MACHINE", u"SOFTWARE\\Tarnwick", u"HelpFileName",
+                      u"S", rt::Variant(path)),
+            0);
     }
 
     std::u16string storedHelpPath(std::int32_t* status = nullptr)
     {
         modRegistry store(registry, test.platform().profile);
         std::u16string path = u"<none>";
-        const std::int32_t result = store.RegValueRead(u"HKEY_LOCAL_MACHINE",
-                                                       u"SOFTWARE\\Tarnwick", u"HelpFileName",
-                                                       u"S", rt::Variant(u"<none>"), path);
+        const std::int32_t result = store.RegValueRead(u"HKEY_LOCAL_MACHINE", u"SOFTWARE\\Tarnwick",
+            u"HelpFileName", u"S", rt::Variant(u"<none>"), path);
         if (status)
             *status = result;
         return path;
     }
 
-    static std::string makeFolder()
-    {
-        std::string folder = (std::filesystem::temp_directory_path() / "tarnwick-help-XXXXXX").string();
-        return mkdtemp(folder.data());
-    }
-
-    std::string m_folder = makeFolder();
-    posix::PosixRegistry registry{m_folder};
-    testing::TestPlatform test{&registry};
-    frmMainWindow window{test.platform()};
+    const testing::TempFolder m_temp;
+    posix::PosixRegistry registry { m_temp.path() };
+    testing::TestPlatform test { &registry };
+    frmMainWindow window { test.platform() };
 };
 
 TEST_F(HelpCommands, HelpOpensTheStoredDocumentOrItsFallbacks)
@@ -65,18 +54,18 @@ TEST_F(HelpCommands, HelpOpensTheStoredDocumentOrItsFallbacks)
         std::vector<std::string> launches;
         bool asks;
     } cases[] = {
-        {"nothing stored", u"", {}, {}, false},
-        {"stored path opens", u"/docs/tarnwick.pdf", {42}, {stored}, false},
-        {"first fallback", u"/docs/tarnwick.pdf", {2, 42}, {stored, helpInfo}, false},
-        {"last fallback", u"/docs/tarnwick.pdf", {2, 2, 2, 42},
-         {stored, helpInfo, versionDoc, versionTxt}, false},
-        {"none opens", u"/docs/tarnwick.pdf", {2, 2, 31, 33},
-         {stored, helpInfo, versionDoc, versionTxt}, true},
-        {"blanks are not empty", u"   ", {2, 42}, {"   ", helpInfo}, false},
+        { "nothing stored", u"", {}, {}, false },
+        { "stored path opens", u"/docs/tarnwick.pdf", { 42 }, { stored }, false },
+        { "first fallback", u"/docs/tarnwick.pdf", { 2, 42 }, { stored, helpInfo }, false },
+        { "last fallback", u"/docs/tarnwick.pdf", { 2, 2, 2, 42 },
+            { stored, helpInfo, versionDoc, versionTxt }, false },
+        { "none opens", u"/docs/tarnwick.pdf", { 2, 2, 31, 33 },
+            { stored, helpInfo, versionDoc, versionTxt }, true },
+        { "blanks are not empty", u"   ", { 2, 42 }, { "   ", helpInfo }, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::TestPlatform local{&registry};
+        testing::TestPlatform local { &registry };
         local.app.programFolder = u"/opt/tarnwick";
         frmMainWindow localWindow(local.platform());
         if (!c.path.empty())
@@ -91,8 +80,9 @@ TEST_F(HelpCommands, HelpOpensTheStoredDocumentOrItsFallbacks)
         ASSERT_EQ(local.dialogs.msgBoxes().size(), c.asks ? 1u : 0u);
         if (c.asks) {
             const testing::MsgBoxCall& box = local.dialogs.msgBoxes()[0];
-            EXPECT_EQ(box.prompt, u"Can't find or load the help file for Tarnwick.\r\nDo you wish "
-                                  u"to view the program directory?");
+            EXPECT_EQ(box.prompt,
+                u"Can't find or load the help file for Tarnwick.\r\nDo you wish "
+                u"to view the program directory?");
             EXPECT_EQ(box.style, 52);
             EXPECT_EQ(box.title, u"Tarnwick - Help not found.");
         }

@@ -3,7 +3,6 @@
 #include "platform/posix/GlibCaseMapping.h"
 #include "platform/posix/PosixProfile.h"
 #include "platform/posix/RegistryFixture.h"
-#include "platform/posix/Utf8CodePage.h"
 #include "platform/runtime/CaseMapping.h"
 #include "platform/runtime/CodePage.h"
 #include "settings/CountingRegistry.h"
@@ -28,7 +27,7 @@ protected:
     static void SetUpTestSuite()
     {
         rt::installCaseMapping(&s_caseMapping);
-        rt::installCodePage(&s_codePage);
+        rt::installCodePage(&rt::utf8CodePage());
     }
     static void TearDownTestSuite()
     {
@@ -55,7 +54,6 @@ protected:
     }
 
     static inline posix::GlibCaseMapping s_caseMapping;
-    static inline posix::Utf8CodePage s_codePage;
     posix::PosixProfile m_profile;
     std::unique_ptr<CountingRegistry> m_counting;
     std::unique_ptr<modRegistry> m_store;

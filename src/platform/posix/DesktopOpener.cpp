@@ -9,9 +9,6 @@ namespace tarnwick::posix {
 
 namespace {
 
-constexpr win::HINSTANCE errorBadFormat = 11;
-constexpr win::HINSTANCE errorOutOfResources = 0;
-
 struct ObjectRelease {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
@@ -53,12 +50,12 @@ win::HINSTANCE failureFor(const GError* error)
         case G_SPAWN_ERROR_PERM:
             return win::SE_ERR_ACCESSDENIED;
         case G_SPAWN_ERROR_NOEXEC:
-            return errorBadFormat;
+            return win::SE_ERR_BAD_FORMAT;
         case G_SPAWN_ERROR_NOMEM:
         case G_SPAWN_ERROR_TOO_BIG:
             return win::SE_ERR_OOM;
         default:
-            return errorOutOfResources;
+            return win::SE_ERR_OUT_OF_RESOURCES;
         }
     }
     return win::SE_ERR_NOASSOC;

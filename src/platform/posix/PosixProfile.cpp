@@ -6,6 +6,7 @@
 #include "platform/posix/IniFileError.h"
 #include "platform/posix/IniFileUpdate.h"
 #include "platform/posix/ProfileNumber.h"
+#include "platform/runtime/Separators.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,7 +37,7 @@ void setErrorForException()
 std::string posixPath(const char* fileName)
 {
     std::string path(fileName);
-    std::replace(path.begin(), path.end(), '\\', '/');
+    path = rt::toSlashes(path);
     return path;
 }
 

@@ -14,10 +14,6 @@ namespace tarnwick::posix {
 
 namespace {
 
-constexpr win::HINSTANCE errorBadFormat = 11;
-// Windows answers 0 when the system itself is out of resources.
-constexpr win::HINSTANCE errorOutOfResources = 0;
-
 // Owns the spawn attributes and file actions so every way out releases them.
 class SpawnSetup {
 public:
@@ -112,12 +108,12 @@ win::HINSTANCE ProgramLauncher::failureFor(int error)
     case EPERM:
         return win::SE_ERR_ACCESSDENIED;
     case ENOEXEC:
-        return errorBadFormat;
+        return win::SE_ERR_BAD_FORMAT;
     case ENOMEM:
     case E2BIG:
         return win::SE_ERR_OOM;
     default:
-        return errorOutOfResources;
+        return win::SE_ERR_OUT_OF_RESOURCES;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/posix/AsciiCase.h"
 #include "platform/posix/ProgramLookup.h"
+#include "platform/runtime/Separators.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -43,12 +44,7 @@ ShellTarget::ShellTarget(ShellTargetKind kind, std::string location, win::HINSTA
 
 std::string ShellTarget::toPosixPath(std::string_view windowsPath)
 {
-    std::string path(windowsPath);
-    for (char& c : path) {
-        if (c == '\\')
-            c = '/';
-    }
-    return path;
+    return rt::toSlashes(windowsPath);
 }
 
 ShellTarget ShellTarget::resolve(std::string_view file, const std::string& workingFolder,

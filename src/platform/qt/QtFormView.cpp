@@ -27,8 +27,6 @@ namespace tarnwick::qt {
 
 namespace {
 
-constexpr win::COLORREF kInvalidColour = 0xFFFFFFFF;
-
 int pixels(float twips) { return static_cast<int>(std::lround(twips / forms::kTwipsPerPixel)); }
 
 float twips(int pixels) { return static_cast<float>(pixels * forms::kTwipsPerPixel); }
@@ -190,7 +188,7 @@ forms::TwipsSize QtFormView::frameAllowance()
 
 win::COLORREF QtFormView::pixel(int x, int y)
 {
-    return m_image.valid(x, y) ? fromQRgb(m_image.pixel(x, y)) : kInvalidColour;
+    return m_image.valid(x, y) ? fromQRgb(m_image.pixel(x, y)) : win::CLR_INVALID;
 }
 
 void QtFormView::prepareModal(QtFormView* owner, QEventLoop* loop)

@@ -1,5 +1,7 @@
 #include "platform/qt/QtSound.h"
 
+#include "platform/runtime/Separators.h"
+
 #include <QAudioDevice>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -33,9 +35,7 @@ win::BOOL QtSound::PlaySoundA(const char* sound, win::HMODULE /*module*/, win::D
     if (QCoreApplication::instance() == nullptr)
         return 0;
 
-    QByteArray name(sound);
-    name.replace('\\', '/');
-    const QFileInfo file(QFile::decodeName(name));
+    const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(rt::toSlashes(sound))));
     if (!file.isFile() || !file.isReadable() || !m_hasOutput())
         return 0;
 

@@ -2,10 +2,10 @@
 
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Separators.h"
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <string>
 
 namespace tarnwick::rt {
@@ -31,8 +31,7 @@ Text Dir(TextView path, std::int32_t attributes)
 {
     if (path.find(u'\0') != TextView::npos)
         throw RuntimeError(ErrorNumber::BadFileName);
-    Text unixPath(path);
-    std::replace(unixPath.begin(), unixPath.end(), u'\\', u'/');
+    const Text unixPath = toSlashes(path);
 
     const TextView name = TextView(unixPath).substr(unixPath.find_last_of(u'/') + 1);
     if (name.empty() || name == u"." || name == u"..")

@@ -4,9 +4,6 @@
 
 namespace tarnwick::testing {
 
-// A pixel outside the image reads as CLR_INVALID.
-constexpr win::COLORREF kInvalidColour = 0xFFFFFFFF;
-
 void HeadlessCanvas::resize(int newWidth, int newHeight)
 {
     std::vector<win::COLORREF> resized(static_cast<std::size_t>(newWidth * newHeight), 0xFFFFFF);
@@ -21,7 +18,7 @@ void HeadlessCanvas::resize(int newWidth, int newHeight)
 win::COLORREF HeadlessCanvas::at(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
-        return kInvalidColour;
+        return win::CLR_INVALID;
     return pixels[static_cast<std::size_t>(y * width + x)];
 }
 

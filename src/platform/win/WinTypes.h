@@ -23,6 +23,9 @@ using HDC = std::uintptr_t;
 using HBRUSH = std::uintptr_t;
 using HGDIOBJ = std::uintptr_t;
 
+// What reading a pixel outside the image answers.
+inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
 struct RECT {
     LONG left = 0;
     LONG top = 0;
@@ -72,7 +75,9 @@ inline constexpr LONG ERROR_PATH_NOT_FOUND = 3;
 inline constexpr LONG ERROR_ACCESS_DENIED = 5;
 inline constexpr LONG ERROR_INVALID_HANDLE = 6;
 inline constexpr LONG ERROR_NOT_ENOUGH_MEMORY = 8;
+inline constexpr LONG ERROR_BAD_FORMAT = 11;
 inline constexpr LONG ERROR_INVALID_DATA = 13;
+inline constexpr LONG ERROR_GEN_FAILURE = 31;
 inline constexpr LONG ERROR_INVALID_PARAMETER = 87;
 inline constexpr LONG ERROR_BAD_PATHNAME = 161;
 inline constexpr LONG ERROR_MORE_DATA = 234;
@@ -86,6 +91,9 @@ inline constexpr HINSTANCE SE_ERR_PNF = 3;
 inline constexpr HINSTANCE SE_ERR_ACCESSDENIED = 5;
 inline constexpr HINSTANCE SE_ERR_OOM = 8;
 inline constexpr HINSTANCE SE_ERR_NOASSOC = 31;
+// A file that is no program, and a system out of resources, which answers 0.
+inline constexpr HINSTANCE SE_ERR_BAD_FORMAT = ERROR_BAD_FORMAT;
+inline constexpr HINSTANCE SE_ERR_OUT_OF_RESOURCES = 0;
 // Every caller counts exactly this answer as "started".
 inline constexpr HINSTANCE SHELL_STARTED = 42;
 

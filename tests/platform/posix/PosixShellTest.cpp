@@ -1,4 +1,5 @@
 #include "platform/posix/PosixShell.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -105,9 +107,8 @@ protected:
     // folders and one link scheme, and no other program the desktop could start.
     static void SetUpTestSuite()
     {
-        char pattern[] = "/tmp/tarnwick-shell-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        s_root = pattern;
+        s_folder = std::make_unique<testing::TempFolder>();
+        s_root = s_folder->path();
         s_stub = s_root / "bin" / "recorder";
         writeFile(s_stub, stubScript);
         fs::permissions(s_stub, fs::perms::owner_all);
@@ -138,7 +139,7 @@ protected:
         ::setenv("XDG_CONFIG_DIRS", (s_root / "system-config").c_str(), 1);
     }
 
-    static void TearDownTestSuite() { fs::remove_all(s_root); }
+    static void TearDownTestSuite() { s_folder.reset(); }
 
     void SetUp() override
     {
@@ -164,6 +165,7 @@ protected:
         return splitAtNul(*record);
     }
 
+    static inline std::unique_ptr<testing::TempFolder> s_folder;
     static inline fs::path s_root;
     static inline fs::path s_stub;
     fs::path m_folder;

@@ -1,4 +1,5 @@
 #include "platform/qt/QtSound.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,9 @@
 #include <QUrl>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace tarnwick::qt {
@@ -75,9 +76,8 @@ protected:
         static char* argv[] = { name, nullptr };
         s_application = new QCoreApplication(argc, argv);
 
-        char pattern[] = "/tmp/tarnwick-sound-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        s_folder = pattern;
+        s_temp = std::make_unique<testing::TempFolder>();
+        s_folder = s_temp->path();
         std::ofstream(s_folder / "tone.wav", std::ios::binary) << tinyWave();
         std::ofstream(s_folder / "other.wav", std::ios::binary) << tinyWave();
         std::ofstream(s_folder / "noise.wav", std::ios::binary) << "not a wave file at all";
@@ -85,7 +85,7 @@ protected:
 
     static void TearDownTestSuite()
     {
-        fs::remove_all(s_folder);
+        s_temp.reset();
         delete s_application;
         s_application = nullptr;
     }
@@ -96,6 +96,7 @@ protected:
     }
 
     static inline QCoreApplication* s_application = nullptr;
+    static inline std::unique_ptr<testing::TempFolder> s_temp;
     static inline fs::path s_folder;
 
     // Plays as if the machine had a sound output, so the player's side can be checked on a

@@ -1,28 +1,22 @@
 #include "platform/runtime/Dir.h"
 #include "platform/runtime/RuntimeError.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-namespace tarnwick::rt
-{
-namespace
-{
+namespace tarnwick::rt {
+namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-class DirTest : public ::testing::Test
-{
+class DirTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "dir-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
         touch("plain.txt");
         touch(".hidden");
         touch("a*b.txt");
@@ -32,14 +26,13 @@ protected:
         fs::create_symlink(m_root / "folder", m_root / "link-to-folder");
     }
 
-    void TearDown() override { fs::remove_all(m_root); }
-
     void touch(const std::string& name) { std::ofstream(m_root / name) << "x"; }
 
     // The fixture's folder as a 16-bit text, ASCII like every temporary folder.
     Text root() const { return fromAscii(m_root.string()); }
 
-    fs::path m_root;
+    const testing::TempFolder m_folder;
+    const fs::path m_root = m_folder.path();
 };
 
 TEST_F(DirTest, FindsOnlyOrdinaryVisibleFiles)
@@ -96,10 +89,7 @@ TEST_F(DirTest, AnEmbeddedNullIsABadFileName)
     }
 }
 
-TEST(DirWithoutFixtureTest, AnEmptyPathFindsNothing)
-{
-    EXPECT_EQ(Dir(u""), u"");
-}
+TEST(DirWithoutFixtureTest, AnEmptyPathFindsNothing) { EXPECT_EQ(Dir(u""), u""); }
 
 } // namespace
 } // namespace tarnwick::rt

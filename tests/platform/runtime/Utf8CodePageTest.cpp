@@ -1,21 +1,16 @@
-#include "platform/posix/Utf8CodePage.h"
+#include "platform/runtime/CodePage.h"
 
 #include <gtest/gtest.h>
 
-namespace tarnwick::posix
-{
-namespace
-{
+namespace tarnwick::rt {
+namespace {
 
 using namespace std::string_literals;
 
-class Utf8CodePageTest : public ::testing::Test
-{
+class Utf8CodePageTest : public ::testing::Test {
 protected:
-    void SetUp() override { rt::installCodePage(&m_codePage); }
+    void SetUp() override { rt::installCodePage(&rt::utf8CodePage()); }
     void TearDown() override { rt::installCodePage(nullptr); }
-
-    Utf8CodePage m_codePage;
 };
 
 TEST_F(Utf8CodePageTest, TextsRoundTripWithEmbeddedNulls)
@@ -34,4 +29,4 @@ TEST_F(Utf8CodePageTest, DamagedInputIsReplacedNotRefused)
 }
 
 } // namespace
-} // namespace tarnwick::posix
+} // namespace tarnwick::rt
