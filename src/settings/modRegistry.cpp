@@ -14,7 +14,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::int32_t kErrorGenFailure = 31;
+constexpr std::int32_t kErrorGenFailure = win::ERROR_GEN_FAILURE;
 
 // An INI text is read into a buffer as large as the text can be, so that the file is read
 // once: the file's size, half as much again for a UTF-16 file read as 8-bit text, or the

@@ -7,7 +7,7 @@ namespace tarnwick::posix {
 /// The Windows error codes the profile functions answer for what the file system said.
 class IniFileError {
 public:
-    static constexpr win::DWORD kGenFailure = 31;
+    static constexpr win::DWORD kGenFailure = win::ERROR_GEN_FAILURE;
     static constexpr win::DWORD kDiskFull = 112;
     static constexpr win::DWORD kFilenameTooLong = 206;
     static constexpr win::DWORD kFileTooLarge = 223;

@@ -8,8 +8,10 @@ using CreateSound = win::Sound* (*)();
 
 } // namespace
 
+// The player brings in the toolkit's multimedia libraries, whose threads and global state
+// outlive any one player: unmapping them while the process runs is not safe.
 ModuleSound::ModuleSound(std::string modulePath)
-    : m_module(std::move(modulePath))
+    : m_module(std::move(modulePath), ModuleLifetime::Process)
 {
 }
 

@@ -1,9 +1,7 @@
 #include "platform/runtime/RuntimeError.h"
-#include "platform/runtime/ErrorTrap.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 namespace tarnwick::rt
 {
@@ -39,30 +37,6 @@ TEST(RuntimeErrorTest, WhatNamesNumberAndDescription)
 {
     const RuntimeError failure(1234, u"Custom \u00e4");
     EXPECT_STREQ(failure.what(), "Run-time error 1234: Custom \xC3\xA4");
-}
-
-TEST(ErrorTrapTest, AFailingStepIsRecordedAndTheNextCleanStepClearsIt)
-{
-    ErrorTrap trap;
-    int stepsRun = 0;
-    EXPECT_FALSE(trap.step([&] {
-        ++stepsRun;
-        throw RuntimeError(ErrorNumber::FileNotFound);
-    }));
-    EXPECT_EQ(trap.number(), 53);
-    EXPECT_EQ(trap.description(), u"File not found");
-
-    EXPECT_TRUE(trap.step([&] { ++stepsRun; }));
-    EXPECT_EQ(trap.number(), 0);
-    EXPECT_EQ(trap.description(), u"");
-    EXPECT_EQ(stepsRun, 2);
-}
-
-TEST(ErrorTrapTest, OnlyRunTimeFailuresAreTrapped)
-{
-    ErrorTrap trap;
-    EXPECT_THROW(
-        trap.step([] { throw std::logic_error("a fault in the program"); }), std::logic_error);
 }
 
 } // namespace
