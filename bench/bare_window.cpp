@@ -10,8 +10,8 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle("Bare");
     window.setFixedSize(137, 169);
-    const char* captions[] = {"Sto&p audio", "Star&t audio", "Audio t&est  (Play)",
-                              "Device &manager", "&Reboot computer"};
+    const char* captions[] = { "Sto&p audio", "Star&t audio", "Audio t&est  (Play)",
+        "Device &manager", "&Reboot computer" };
     for (int i = 0; i < 5; ++i) {
         auto* button = new QPushButton(captions[i], &window);
         button->setGeometry(8, 8 + 32 * i, 121, 25);

@@ -31,7 +31,7 @@ struct Platform {
 
     /// A message box; without a title it bears the application title.
     std::int32_t MsgBox(const std::u16string& prompt, std::int32_t style = forms::kMsgOkOnly,
-                        const std::optional<std::u16string>& title = std::nullopt) const
+        const std::optional<std::u16string>& title = std::nullopt) const
     {
         return dialogs.MsgBox(prompt, style, title ? *title : app.productName);
     }

@@ -2,16 +2,11 @@
 
 #include <glib.h>
 
-namespace tarnwick::posix
-{
+namespace tarnwick::posix {
 
-namespace
-{
+namespace {
 
-bool isSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDFFF;
-}
+bool isSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 
 // GLib answers with a whole code point; only one that fits a single unit replaces it.
 char16_t oneUnitOr(char16_t unit, gunichar mapped)

@@ -13,8 +13,8 @@ inline QString toQString(const std::u16string& text)
 
 inline std::u16string fromQString(const QString& text)
 {
-    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                          static_cast<std::size_t>(text.size()));
+    return std::u16string(
+        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
 }
 
 } // namespace tarnwick::qt

@@ -1,14 +1,11 @@
 #include "platform/runtime/CaseMapping.h"
 
-namespace tarnwick::rt
-{
+namespace tarnwick::rt {
 
-namespace
-{
+namespace {
 
 // Enough for the program's own literals until the backend installs the real mapping.
-class AsciiCaseMapping final : public CaseMapping
-{
+class AsciiCaseMapping final : public CaseMapping {
 public:
     char16_t toUpper(char16_t unit) const override
     {
@@ -30,9 +27,6 @@ void installCaseMapping(const CaseMapping* mapping)
     g_installed = mapping != nullptr ? mapping : &kAsciiMapping;
 }
 
-const CaseMapping& caseMapping()
-{
-    return *g_installed;
-}
+const CaseMapping& caseMapping() { return *g_installed; }
 
 } // namespace tarnwick::rt

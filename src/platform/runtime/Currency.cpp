@@ -3,8 +3,7 @@
 
 #include <limits>
 
-namespace tarnwick::rt
-{
+namespace tarnwick::rt {
 
 Currency Currency::fromWhole(std::int64_t whole)
 {

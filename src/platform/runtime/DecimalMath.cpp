@@ -2,8 +2,7 @@
 
 #include "platform/runtime/RuntimeError.h"
 
-namespace tarnwick::rt::detail
-{
+namespace tarnwick::rt::detail {
 
 Int128 powerOfTen(int exponent)
 {

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-namespace tarnwick::rt
-{
+namespace tarnwick::rt {
 
 // Each '0' of the picture is a digit that is always shown, each '#' one shown only when
 // the number needs it; so a zero under an all-'#' picture shows no digit at all.

@@ -6,25 +6,17 @@
 #include <cstdint>
 #include <string>
 
-namespace tarnwick::rt::detail
-{
+namespace tarnwick::rt::detail {
 
-namespace
-{
+namespace {
 
 constexpr std::size_t kMaxMantissaDigits = 29; // 2^96 - 1 has 29 digits
 // Far beyond anything a decimal holds, and beyond the digits any text can carry, so that
 // a saturated exponent still decides the number exactly: zero, or too large.
 constexpr std::int64_t kExponentLimit = 1'000'000'000'000;
 
-bool isBlank(char16_t unit)
-{
-    return unit == u' ' || unit == u'\t';
-}
-bool isDigit(char16_t unit)
-{
-    return unit >= u'0' && unit <= u'9';
-}
+bool isBlank(char16_t unit) { return unit == u' ' || unit == u'\t'; }
+bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 
 // The number as read: significant digits (no leading zeros) times 10^exponent.
 struct ScientificDigits {
@@ -33,10 +25,7 @@ struct ScientificDigits {
     std::int64_t exponent = 0; // exact: every digit after the point counts
 };
 
-[[noreturn]] void notANumber()
-{
-    throw RuntimeError(ErrorNumber::TypeMismatch);
-}
+[[noreturn]] void notANumber() { throw RuntimeError(ErrorNumber::TypeMismatch); }
 
 std::int64_t readExponent(TextView text, std::size_t& pos)
 {
@@ -142,10 +131,7 @@ Decimal decimalFrom(ScientificDigits number)
 
 } // namespace
 
-Decimal parseDecimal(TextView text)
-{
-    return decimalFrom(readNumber(text));
-}
+Decimal parseDecimal(TextView text) { return decimalFrom(readNumber(text)); }
 
 Text formatScaled(Int128 mantissa, int scale)
 {

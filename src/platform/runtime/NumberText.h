@@ -5,8 +5,7 @@
 #include "platform/runtime/Variant.h"
 
 // Numbers to and from text. Internal to the runtime.
-namespace tarnwick::rt::detail
-{
+namespace tarnwick::rt::detail {
 
 // Reads a number: blanks (spaces, tabs) around it, an optional sign, digits with at most
 // one '.', an optional exponent ("1e3", "2.5E-1"). No thousands separators, no currency

@@ -4,11 +4,9 @@
 
 #include <utility>
 
-namespace tarnwick::rt
-{
+namespace tarnwick::rt {
 
-namespace
-{
+namespace {
 
 // what() is for developers' eyes (a debugger, a crash report), so it carries the
 // number as well as the description.

@@ -5,11 +5,9 @@
 
 #include <algorithm>
 
-namespace tarnwick::rt
-{
+namespace tarnwick::rt {
 
-namespace
-{
+namespace {
 
 // A negative count or a position before the first character is a caller's slip;
 // the runtime reports it rather than guessing what was meant.
@@ -32,10 +30,7 @@ std::size_t clampedCount(TextView text, std::int32_t count)
 
 } // namespace
 
-std::int32_t length(TextView text)
-{
-    return static_cast<std::int32_t>(text.size());
-}
+std::int32_t length(TextView text) { return static_cast<std::int32_t>(text.size()); }
 
 Text left(TextView text, std::int32_t count)
 {
@@ -111,10 +106,7 @@ Text fromCode(std::int32_t code)
     return Text(1, static_cast<char16_t>(code & 0xFFFF));
 }
 
-Text digits(std::int64_t number)
-{
-    return fromAscii(std::to_string(number));
-}
+Text digits(std::int64_t number) { return fromAscii(std::to_string(number)); }
 
 Text fromAscii(std::string_view ascii)
 {

@@ -3,8 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace tarnwick::rt
-{
+namespace tarnwick::rt {
 
 // UTF-16 and UTF-8 texts, lengths counted rather than terminators, so embedded nulls
 // survive. What cannot be encoded (a lone surrogate, a malformed byte sequence) becomes

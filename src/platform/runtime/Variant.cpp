@@ -6,11 +6,9 @@
 #include <charconv>
 #include <cmath>
 
-namespace tarnwick::rt
-{
+namespace tarnwick::rt {
 
-namespace
-{
+namespace {
 
 template <class T>
 const T& held(
@@ -52,25 +50,10 @@ Variant::Kind Variant::kind() const
     }
 }
 
-const Text& Variant::asText() const
-{
-    return held<Text>(m_value);
-}
-std::int16_t Variant::asInteger() const
-{
-    return held<std::int16_t>(m_value);
-}
-std::int32_t Variant::asLong() const
-{
-    return held<std::int32_t>(m_value);
-}
-Currency Variant::asCurrency() const
-{
-    return held<Currency>(m_value);
-}
-Decimal Variant::asDecimal() const
-{
-    return held<Decimal>(m_value);
-}
+const Text& Variant::asText() const { return held<Text>(m_value); }
+std::int16_t Variant::asInteger() const { return held<std::int16_t>(m_value); }
+std::int32_t Variant::asLong() const { return held<std::int32_t>(m_value); }
+Currency Variant::asCurrency() const { return held<Currency>(m_value); }
+Decimal Variant::asDecimal() const { return held<Decimal>(m_value); }
 
 } // namespace tarnwick::rt

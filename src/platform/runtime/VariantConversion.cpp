@@ -4,11 +4,9 @@
 
 #include <limits>
 
-namespace tarnwick::rt
-{
+namespace tarnwick::rt {
 
-namespace
-{
+namespace {
 
 using detail::Int128;
 
@@ -61,18 +59,9 @@ Text toText(const Variant& value)
     return {};
 }
 
-std::int16_t toInteger(const Variant& value)
-{
-    return wholeNumber<std::int16_t>(value);
-}
-std::int32_t toLong(const Variant& value)
-{
-    return wholeNumber<std::int32_t>(value);
-}
-std::int64_t toInt64(const Variant& value)
-{
-    return wholeNumber<std::int64_t>(value);
-}
+std::int16_t toInteger(const Variant& value) { return wholeNumber<std::int16_t>(value); }
+std::int32_t toLong(const Variant& value) { return wholeNumber<std::int32_t>(value); }
+std::int64_t toInt64(const Variant& value) { return wholeNumber<std::int64_t>(value); }
 
 Currency toCurrency(const Variant& value)
 {

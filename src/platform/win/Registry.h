@@ -11,16 +11,19 @@ class Registry {
 public:
     virtual ~Registry() = default;
 
-    virtual LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD options, REGSAM access,
-                               HKEY* result) = 0;
+    virtual LONG RegOpenKeyExA(
+        HKEY parent, const char* subKey, DWORD options, REGSAM access, HKEY* result)
+        = 0;
     virtual LONG RegCreateKeyExA(HKEY parent, const char* subKey, DWORD reserved, char* keyClass,
-                                 DWORD options, REGSAM access,
-                                 const SECURITY_ATTRIBUTES* security, HKEY* result,
-                                 DWORD* disposition) = 0;
-    virtual LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* reserved, DWORD* type,
-                                  BYTE* data, DWORD* dataSize) = 0;
+        DWORD options, REGSAM access, const SECURITY_ATTRIBUTES* security, HKEY* result,
+        DWORD* disposition)
+        = 0;
+    virtual LONG RegQueryValueExA(
+        HKEY key, const char* valueName, DWORD* reserved, DWORD* type, BYTE* data, DWORD* dataSize)
+        = 0;
     virtual LONG RegSetValueExA(HKEY key, const char* valueName, DWORD reserved, DWORD type,
-                                const BYTE* data, DWORD dataSize) = 0;
+        const BYTE* data, DWORD dataSize)
+        = 0;
     virtual LONG RegDeleteValueA(HKEY key, const char* valueName) = 0;
     virtual LONG RegCloseKey(HKEY key) = 0;
 };

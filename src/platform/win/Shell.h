@@ -15,8 +15,8 @@ public:
     /// (2 file not found, 3 path not found, 5 access denied, 31 no association, ...).
     /// Never waits for what it started. `directory` may be null.
     virtual HINSTANCE ShellExecuteA(HWND owner, const char* operation, const char* file,
-                                    const char* parameters, const char* directory,
-                                    INT showCommand) = 0;
+        const char* parameters, const char* directory, INT showCommand)
+        = 0;
 };
 
 } // namespace tarnwick::win

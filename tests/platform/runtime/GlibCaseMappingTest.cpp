@@ -3,13 +3,10 @@
 
 #include <gtest/gtest.h>
 
-namespace tarnwick::posix
-{
-namespace
-{
+namespace tarnwick::posix {
+namespace {
 
-class GlibCaseMappingTest : public ::testing::Test
-{
+class GlibCaseMappingTest : public ::testing::Test {
 protected:
     void SetUp() override { rt::installCaseMapping(&m_mapping); }
     void TearDown() override { rt::installCaseMapping(nullptr); }

@@ -4,10 +4,8 @@
 
 #include <limits>
 
-namespace tarnwick::rt
-{
-namespace
-{
+namespace tarnwick::rt {
+namespace {
 
 TEST(NumberPictureTest, ZerosInThePictureSetTheLeastNumberOfDigits)
 {

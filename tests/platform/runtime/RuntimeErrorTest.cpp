@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-
-namespace tarnwick::rt
-{
-namespace
-{
+namespace tarnwick::rt {
+namespace {
 
 TEST(RuntimeErrorTest, StandardFailuresCarryTheirNumberAndDescription)
 {

@@ -5,10 +5,8 @@
 
 #include <limits>
 
-namespace tarnwick::rt
-{
-namespace
-{
+namespace tarnwick::rt {
+namespace {
 
 using namespace std::string_literals;
 

@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace tarnwick::rt
-{
-namespace
-{
+namespace tarnwick::rt {
+namespace {
 
 using namespace std::string_literals;
 

@@ -8,10 +8,8 @@
 #include <limits>
 #include <vector>
 
-namespace tarnwick::rt
-{
-namespace
-{
+namespace tarnwick::rt {
+namespace {
 
 std::int32_t failureNumber(const std::function<void()>& call)
 {
