@@ -1,6 +1,6 @@
 #include "platform/posix/IniEncoding.h"
 
-#include "platform/posix/Utf8CodePage.h"
+#include "platform/runtime/CodePage.h"
 
 namespace tarnwick::posix {
 
@@ -23,12 +23,12 @@ std::string IniEncoding::fromUtf16(std::string_view bytes)
         units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i])
             | (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
     }
-    return Utf8CodePage().toAnsi(units);
+    return rt::utf8CodePage().toAnsi(units);
 }
 
 std::string IniEncoding::toUtf16(std::string_view text)
 {
-    const std::u16string units = Utf8CodePage().fromAnsi(text);
+    const std::u16string units = rt::utf8CodePage().fromAnsi(text);
     std::string bytes(kUtf16Mark);
     bytes.reserve(kUtf16Mark.size() + 2 * units.size());
     for (const char16_t unit : units) {

@@ -6,6 +6,20 @@
 
 namespace tarnwick::rt {
 
+namespace detail {
+
+// Outside the class, so that compilers can evaluate the converting constructor in a
+// constant expression before the class's own members are defined.
+template <std::integral Integer> constexpr bool isNegativeInteger(Integer value)
+{
+    if constexpr (std::signed_integral<Integer>)
+        return value < 0;
+    else
+        return false;
+}
+
+} // namespace detail
+
 /// A signed 128-bit integer in two's complement, in plain C++ so that every compiler builds
 /// the decimal arithmetic alike. It wraps on overflow as the built-in integers of some
 /// compilers do; the callers keep their values within range. Division truncates toward
@@ -16,7 +30,8 @@ public:
     // Converts implicitly, as a built-in integer does.
     template <std::integral Integer>
     constexpr Int128(Integer value)
-        : Int128(widened(value))
+        : m_high(detail::isNegativeInteger(value) ? ~std::uint64_t { 0 } : 0)
+        , m_low(static_cast<std::uint64_t>(value))
     {
     }
 
@@ -81,16 +96,6 @@ private:
         : m_high(high)
         , m_low(low)
     {
-    }
-
-    template <std::integral Integer> static constexpr Int128 widened(Integer value)
-    {
-        if constexpr (std::signed_integral<Integer>) {
-            const auto wide = static_cast<std::int64_t>(value);
-            return Int128(wide < 0 ? ~std::uint64_t { 0 } : 0, static_cast<std::uint64_t>(wide));
-        } else {
-            return Int128(std::uint64_t { 0 }, static_cast<std::uint64_t>(value));
-        }
     }
 
     // The full product of two 64-bit numbers, from their 32-bit halves.

@@ -129,9 +129,11 @@ TEST_F(IniFiles, AHundredMegabyteFileAnswersQuicklyFromOneBuffer)
         return reading < 2.0 && writing < 2.0 ? 0 : 2;
     });
     EXPECT_EQ(run.status, 0) << "1: wrong answers, 2: slower than 2 s";
-    EXPECT_LT(run.peakKilobytes, 300 * 1024);
 
 #if !defined(__SANITIZE_ADDRESS__) && !TARNWICK_HAS_ADDRESS_SANITIZER
+    // The sanitizer's shadow memory would count against the file's buffer.
+    EXPECT_LT(run.peakKilobytes, 300 * 1024);
+
     // Under a memory cap the calls answer 8 rather than letting bad_alloc end the program.
     const ChildRun capped = inChild([this] {
         rlimit limit { 64u << 20, 64u << 20 };
