@@ -41,18 +41,27 @@ struct ChildRun {
     long peakKilobytes;
 };
 
-// Runs `body` in a child process, so that its memory and its crashes are its own.
-ChildRun inChild(const std::function<int()>& body)
+// Starts `body` in a child process, so that its memory and its crashes are its own. Only
+// this one thread ever forks: a fork while another thread holds an allocator lock can leave
+// the child waiting for it forever.
+pid_t startChild(const std::function<int()>& body)
 {
     const pid_t pid = fork();
     if (pid == 0) {
         _exit(body());
     }
+    return pid;
+}
+
+ChildRun finishChild(pid_t pid)
+{
     int status = 0;
     rusage usage {};
     wait4(pid, &status, 0, &usage);
     return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss };
 }
+
+ChildRun inChild(const std::function<int()>& body) { return finishChild(startChild(body)); }
 
 // Processor time rather than wall time: flushing 100 MB to a slow disk, or a machine busy
 // with other work, says nothing about the cost of the code.
@@ -98,10 +107,10 @@ TEST_F(IniFiles, WritersInTwoProcessesLoseNoKey)
             return failed;
         };
     };
-    std::thread first([&] { EXPECT_EQ(inChild(writer(1)).status, 0); });
-    std::thread second([&] { EXPECT_EQ(inChild(writer(2)).status, 0); });
-    first.join();
-    second.join();
+    const pid_t first = startChild(writer(1));
+    const pid_t second = startChild(writer(2));
+    EXPECT_EQ(finishChild(first).status, 0);
+    EXPECT_EQ(finishChild(second).status, 0);
 
     const Got keys = get("Shared", nullptr, "", 65536);
     EXPECT_EQ(std::count(keys.text.begin(), keys.text.end(), '\0'), 1000);
