@@ -7,19 +7,7 @@ isolate
 use_real_windows_folder
 # Opening a file through the desktop announces the launch on the session bus; there is none.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
-add_stub stubplayer
-
-ln -s /usr/share/mime "$work/data/mime"
-mkdir -p "$work/data/applications"
-cat >"$work/data/applications/stubplayer.desktop" <<DESKTOP
-[Desktop Entry]
-Type=Application
-Name=Stub player
-Exec=$work/bin/stubplayer %f
-MimeType=audio/x-wav;audio/wav;audio/vnd.wave;
-DESKTOP
-printf '[Default Applications]\naudio/x-wav=stubplayer.desktop\naudio/wav=stubplayer.desktop\n' \
-    >"$work/config/mimeapps.list"
+add_stub_handler stubplayer audio/x-wav audio/wav audio/vnd.wave
 
 start_tarnwick
 # The tunes are the menu's last visible item, a submenu.

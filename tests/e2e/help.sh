@@ -3,19 +3,9 @@
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 isolate
-add_stub stubviewer
 
 # The desktop's program for text files is a stub that records what it was asked to open.
-ln -s /usr/share/mime "$work/data/mime"
-mkdir -p "$work/data/applications"
-cat >"$work/data/applications/stubviewer.desktop" <<DESKTOP
-[Desktop Entry]
-Type=Application
-Name=Stub viewer
-Exec=$work/bin/stubviewer %f
-MimeType=text/plain;
-DESKTOP
-printf '[Default Applications]\ntext/plain=stubviewer.desktop\n' >"$work/config/mimeapps.list"
+add_stub_handler stubviewer text/plain
 echo "Tarnwick help" >"$work/Tarnwick help.txt"
 
 start_tarnwick

@@ -70,6 +70,24 @@ STUB
     chmod +x "$work/bin/$name"
 }
 
+# A stub (see add_stub) registered as the desktop's default program for the MIME types given,
+# so that what the program opens through the desktop lands in $work/<name>.args.
+add_stub_handler() {
+    local name=$1 type
+    shift
+    add_stub "$name"
+    [[ -e $work/data/mime ]] || ln -s /usr/share/mime "$work/data/mime"
+    mkdir -p "$work/data/applications"
+    {
+        printf '[Desktop Entry]\nType=Application\nName=Stub %s\nExec=%s %%f\n' \
+            "$name" "$work/bin/$name"
+        printf 'MimeType=%s;\n' "$(IFS=';'; echo "$*")"
+    } >"$work/data/applications/$name.desktop"
+    [[ -s $work/config/mimeapps.list ]] ||
+        echo '[Default Applications]' >"$work/config/mimeapps.list"
+    for type in "$@"; do echo "$type=$name.desktop" >>"$work/config/mimeapps.list"; done
+}
+
 wait_for_file() {
     local file=$1
     for _ in $(seq 100); do

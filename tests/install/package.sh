@@ -100,18 +100,7 @@ fi
 use_real_windows_folder
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 # The desktop's program for wave files is a stub that records what it was asked to open.
-add_stub stubplayer
-ln -s /usr/share/mime "$work/data/mime"
-mkdir -p "$work/data/applications"
-cat >"$work/data/applications/stubplayer.desktop" <<DESKTOP
-[Desktop Entry]
-Type=Application
-Name=Stub player
-Exec=$work/bin/stubplayer %f
-MimeType=audio/x-wav;audio/vnd.wave;audio/wav;
-DESKTOP
-printf '[Default Applications]\naudio/x-wav=stubplayer.desktop\naudio/vnd.wave=stubplayer.desktop\n' \
-    >"$work/config/mimeapps.list"
+add_stub_handler stubplayer audio/x-wav audio/vnd.wave audio/wav
 
 start_tarnwick
 # "Tune &1" in "&Audio test tune", the menu's last visible item, then "Audio t&est".
