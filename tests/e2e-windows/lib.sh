@@ -139,3 +139,11 @@ expect_log() {
     actual=$(cat "$work/app/stubs.log" 2>/dev/null || true)
     [[ $actual == "$expected" ]] || fail "stubs.log holds [$actual], not [$expected]"
 }
+
+# The same lines in any order.
+expect_log_lines() {
+    local expected actual
+    expected=$(sort <<<"$1")
+    actual=$(sort "$work/app/stubs.log" 2>/dev/null || true)
+    [[ $actual == "$expected" ]] || fail "stubs.log holds [$actual], not [$expected]"
+}

@@ -43,7 +43,8 @@ reboot_and() {
 
 reboot_and ok
 wait_for_log_lines 2
-expect_log $'ECHO.exe off\nSHUTDOWN.exe /r /t 0 /f'
+# Both are started without waiting for either, so the stubs may log in either order.
+expect_log_lines $'ECHO.exe off\nSHUTDOWN.exe /r /t 0 /f'
 rm "$work/app/stubs.log"
 
 # Escape answers "do not reboot", whatever option was chosen. The net stub then shows that
