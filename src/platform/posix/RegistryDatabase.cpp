@@ -19,13 +19,6 @@ namespace tarnwick::posix {
 
 namespace {
 
-// Windows answers beyond the seam's common ones, for failures of the store itself.
-constexpr win::LONG kErrorDiskFull = 112;
-constexpr win::LONG kErrorBusy = 170;
-constexpr win::LONG kErrorRegistryCorrupt = 1015;
-constexpr win::LONG kErrorRegistryIoFailed = 1016;
-constexpr win::LONG kErrorKeyDeleted = 1018;
-
 // How long one call may wait for another process's lock, in all: the caller is the GUI
 // thread. A writer holds the lock only for the few statements of one call.
 constexpr auto kBusyBudget = std::chrono::seconds(2);
@@ -160,28 +153,28 @@ win::LONG RegistryDatabase::answerFor(int sqliteResult) const
     case SQLITE_AUTH:
         return win::ERROR_ACCESS_DENIED;
     case SQLITE_CANTOPEN:
-        return deniedErrno(error) ? win::ERROR_ACCESS_DENIED : kErrorRegistryIoFailed;
+        return deniedErrno(error) ? win::ERROR_ACCESS_DENIED : win::ERROR_REGISTRY_IO_FAILED;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return kErrorBusy;
+        return win::ERROR_BUSY;
     case SQLITE_NOMEM:
     case SQLITE_TOOBIG:
         return win::ERROR_NOT_ENOUGH_MEMORY;
     case SQLITE_FULL:
-        return kErrorDiskFull;
+        return win::ERROR_DISK_FULL;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_FORMAT:
-        return kErrorRegistryCorrupt;
+        return win::ERROR_REGISTRY_CORRUPT;
     case SQLITE_IOERR:
         if (error == ENOSPC || error == EDQUOT) {
-            return kErrorDiskFull;
+            return win::ERROR_DISK_FULL;
         }
         // A page beyond the end of a file cut short reads as nothing.
-        return sqliteResult == SQLITE_IOERR_SHORT_READ ? kErrorRegistryCorrupt
-                                                       : kErrorRegistryIoFailed;
+        return sqliteResult == SQLITE_IOERR_SHORT_READ ? win::ERROR_REGISTRY_CORRUPT
+                                                       : win::ERROR_REGISTRY_IO_FAILED;
     default:
-        return kErrorRegistryIoFailed;
+        return win::ERROR_REGISTRY_IO_FAILED;
     }
 }
 
@@ -520,7 +513,7 @@ win::LONG RegistryDatabase::createKey(
                 return answerFor(inserted);
             }
             if (sqlite3_changes(m_db) == 0) {
-                return kErrorKeyDeleted; // the parent row is gone
+                return win::ERROR_KEY_DELETED; // the parent row is gone
             }
             key = sqlite3_last_insert_rowid(m_db);
             madeAny = true;
@@ -567,7 +560,7 @@ win::LONG RegistryDatabase::setValue(
         if (const int result = upsert.step(); result != SQLITE_DONE) {
             return answerFor(result);
         }
-        return sqlite3_changes(m_db) == 0 ? kErrorKeyDeleted : win::ERROR_SUCCESS;
+        return sqlite3_changes(m_db) == 0 ? win::ERROR_KEY_DELETED : win::ERROR_SUCCESS;
     });
 }
 
