@@ -14,8 +14,6 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::int32_t kErrorGenFailure = win::ERROR_GEN_FAILURE;
-
 // An INI text is read into a buffer as large as the text can be, so that the file is read
 // once: the file's size, half as much again for a UTF-16 file read as 8-bit text, or the
 // default's length. Where the file's size cannot be learnt the buffer starts at 255 and
@@ -53,19 +51,6 @@ win::DWORD profileBufferSize(const std::string& file, std::size_t defaultLength)
 
 bool holdsNull(rt::TextView text) { return text.find(u'\0') != rt::TextView::npos; }
 
-bool isTextLetter(const rt::Text& letter)
-{
-    return letter == u"S" || letter == u"M" || letter == u"E";
-}
-
-win::DWORD textType(const rt::Text& letter)
-{
-    if (letter == u"M") {
-        return win::REG_MULTI_SZ;
-    }
-    return letter == u"E" ? win::REG_EXPAND_SZ : win::REG_SZ;
-}
-
 std::string littleEndian(std::uint64_t number, std::size_t size)
 {
     std::string bytes(size, '\0');
@@ -84,27 +69,39 @@ std::uint64_t fromLittleEndian(const std::array<win::BYTE, 8>& bytes)
     return number;
 }
 
-// The type and bytes a letter writes, or nothing for a letter that is not recognised.
-// A value that fails its conversion throws the run-time failure.
-std::optional<std::pair<win::DWORD, std::string>> encode(
-    const rt::Text& letter, const rt::Variant& value)
+// The number a value of a number kind is stored as. A value that fails its conversion
+// throws the run-time failure.
+std::uint64_t storedNumber(ValueKind kind, const rt::Variant& value)
 {
-    if (letter == u"S" || letter == u"E" || letter == u"M") {
-        return std::pair { textType(letter), rt::toAnsi(rt::toText(value)) + '\0' };
+    switch (kind) {
+    case ValueKind::Binary:
+        return static_cast<std::uint16_t>(rt::toInteger(value));
+    case ValueKind::Dword:
+        return static_cast<std::uint32_t>(rt::toLong(rt::Variant(rt::toDecimal(value))));
+    default: // a quad word
+        return static_cast<std::uint64_t>(rt::toInt64(value));
     }
-    if (letter == u"B") {
-        return std::pair { win::REG_BINARY,
-            littleEndian(static_cast<std::uint16_t>(rt::toInteger(value)), 2) };
+}
+
+std::string encode(ValueKind kind, const rt::Variant& value)
+{
+    if (isText(kind)) {
+        return rt::toAnsi(rt::toText(value)) + '\0';
     }
-    if (letter == u"D") {
-        const std::int32_t number = rt::toLong(rt::Variant(rt::toDecimal(value)));
-        return std::pair { win::REG_DWORD, littleEndian(static_cast<std::uint32_t>(number), 4) };
+    return littleEndian(storedNumber(kind, value), infoOf(kind).size);
+}
+
+// The number a kind's bytes hold, little-endian and signed.
+rt::Variant decodeNumber(ValueKind kind, std::uint64_t raw)
+{
+    switch (kind) {
+    case ValueKind::Binary:
+        return rt::Variant(static_cast<std::int16_t>(static_cast<std::uint16_t>(raw)));
+    case ValueKind::Dword:
+        return rt::Variant(static_cast<std::int32_t>(static_cast<std::uint32_t>(raw)));
+    default: // a quad word
+        return rt::Variant(rt::Currency::fromWhole(static_cast<std::int64_t>(raw)));
     }
-    if (letter == u"Q") {
-        return std::pair { win::REG_QWORD,
-            littleEndian(static_cast<std::uint64_t>(rt::toInt64(value)), 8) };
-    }
-    return std::nullopt;
 }
 
 /// Closes an open key exactly once: by `close` on the paths whose answer counts, or on
@@ -162,19 +159,23 @@ std::uint32_t modRegistry::RegRootFromName(rt::Text location) const
     }
 }
 
+std::string modRegistry::ValueAddress::ansiLocation() const { return rt::toAnsi(location); }
+std::string modRegistry::ValueAddress::ansiKeyPath() const { return rt::toAnsi(keyPath); }
+std::string modRegistry::ValueAddress::ansiValueName() const { return rt::toAnsi(valueName); }
+
 template <class Body>
-std::int32_t modRegistry::guarded(rt::TextView location, rt::TextView keyPath,
-    rt::TextView valueName, const std::function<void()>& first, Body&& body)
+std::int32_t modRegistry::guarded(
+    const ValueAddress& address, const std::function<void()>& first, Body&& body)
 {
     Progress progress;
     try {
         first();
-        const std::uint32_t root = RegRootFromName(rt::Text(location));
+        const std::uint32_t root = RegRootFromName(rt::Text(address.location));
         if (root == kNoLocation) {
             return kNothingDone;
         }
         // An 8-bit call would see a name only up to its first null and act on another name.
-        if (holdsNull(keyPath) || holdsNull(valueName)) {
+        if (holdsNull(address.keyPath) || holdsNull(address.valueName)) {
             return win::ERROR_INVALID_PARAMETER;
         }
         return body(root, progress);
@@ -183,7 +184,7 @@ std::int32_t modRegistry::guarded(rt::TextView location, rt::TextView keyPath,
     } catch (const std::bad_alloc&) {
         return win::ERROR_NOT_ENOUGH_MEMORY;
     } catch (const std::exception&) {
-        return kErrorGenFailure;
+        return win::ERROR_GEN_FAILURE;
     }
 }
 
@@ -191,7 +192,7 @@ std::int32_t modRegistry::RegValueRead(rt::TextView location, rt::TextView keyPa
     rt::TextView valueName, rt::TextView typeLetter, const rt::Variant& defaultValue,
     rt::Variant& value)
 {
-    return readValue(location, keyPath, valueName, typeLetter, defaultValue,
+    return readValue({ location, keyPath, valueName }, typeLetter, defaultValue,
         [&value](const rt::Variant& stored) { value = stored; });
 }
 
@@ -199,33 +200,32 @@ std::int32_t modRegistry::RegValueRead(rt::TextView location, rt::TextView keyPa
     rt::TextView valueName, rt::TextView typeLetter, const rt::Variant& defaultValue,
     rt::Text& value)
 {
-    return readValue(location, keyPath, valueName, typeLetter, defaultValue,
+    return readValue({ location, keyPath, valueName }, typeLetter, defaultValue,
         [&value](const rt::Variant& stored) { value = rt::toText(stored); });
 }
 
-std::int32_t modRegistry::readValue(rt::TextView location, rt::TextView keyPath,
-    rt::TextView valueName, rt::TextView typeLetter, const rt::Variant& defaultValue,
-    const Store& store)
+std::int32_t modRegistry::readValue(const ValueAddress& address, rt::TextView typeLetter,
+    const rt::Variant& defaultValue, const Store& store)
 {
     return guarded(
-        location, keyPath, valueName, [&] { store(defaultValue); },
+        address, [&] { store(defaultValue); },
         [&](std::uint32_t root, Progress& progress) {
-            const rt::Text letter = rt::upper(typeLetter);
+            const std::optional<ValueKind> kind = valueKindOf(typeLetter);
             if (root == kIniFile) {
-                return readIni(letter, location, keyPath, valueName, defaultValue, store, progress);
+                return readIni(kind, address, defaultValue, store, progress);
             }
-            return readRegistry(root, letter, keyPath, valueName, store, progress);
+            return readRegistry(root, kind, address, store, progress);
         });
 }
 
-std::int32_t modRegistry::readIni(const rt::Text& letter, rt::TextView location,
-    rt::TextView keyPath, rt::TextView valueName, const rt::Variant& defaultValue,
-    const Store& store, Progress& progress)
+std::int32_t modRegistry::readIni(std::optional<ValueKind> kind, const ValueAddress& address,
+    const rt::Variant& defaultValue, const Store& store, Progress& progress)
 {
-    const std::string file = rt::toAnsi(location);
-    const std::string section = rt::toAnsi(keyPath);
-    const std::string key = rt::toAnsi(valueName);
-    if (letter == u"S") {
+    const std::string file = address.ansiLocation();
+    const std::string section = address.ansiKeyPath();
+    const std::string key = address.ansiValueName();
+    // Only a text letter reads text; every other letter, known or not, reads a number.
+    if (kind == ValueKind::Text) {
         const std::string fallback = rt::toAnsi(rt::toText(defaultValue));
         progress.systemCalled = true;
         store(rt::Variant(rt::fromAnsi(readProfileText(section, key, fallback, file))));
@@ -255,11 +255,11 @@ std::string modRegistry::readProfileText(const std::string& section, const std::
     }
 }
 
-std::int32_t modRegistry::readRegistry(win::HKEY root, const rt::Text& letter, rt::TextView keyPath,
-    rt::TextView valueName, const Store& store, Progress& progress)
+std::int32_t modRegistry::readRegistry(win::HKEY root, std::optional<ValueKind> kind,
+    const ValueAddress& address, const Store& store, Progress& progress)
 {
-    const std::string subKey = rt::toAnsi(keyPath);
-    const std::string name = rt::toAnsi(valueName);
+    const std::string subKey = address.ansiKeyPath();
+    const std::string name = address.ansiValueName();
     win::HKEY key = 0;
     progress.systemCalled = true;
     progress.status = m_registry.RegOpenKeyExA(root, subKey.c_str(), 0, win::KEY_QUERY_VALUE, &key);
@@ -267,26 +267,17 @@ std::int32_t modRegistry::readRegistry(win::HKEY root, const rt::Text& letter, r
         return progress.status;
     }
     KeyCloser closer(m_registry, key);
-    std::optional<rt::Variant> read;
-    if (isTextLetter(letter)) {
-        std::optional<std::string> text;
-        progress.status = queryText(key, name, textType(letter), text);
+    // A letter that is not recognised reads nothing and comes straight to the closing.
+    if (kind) {
+        std::optional<rt::Variant> read;
+        progress.status = isText(*kind) ? queryText(key, name, *kind, read)
+                                        : queryNumber(key, name, *kind, read);
         if (progress.status != win::ERROR_SUCCESS) {
             return progress.status;
         }
-        if (!text) {
+        if (!read) {
             return win::ERROR_SUCCESS; // a value without data delivers nothing
         }
-        read = rt::Variant(rt::fromAnsi(*text));
-    } else if (letter == u"B" || letter == u"D" || letter == u"Q") {
-        rt::Variant number;
-        progress.status = queryNumber(key, name, letter, number);
-        if (progress.status != win::ERROR_SUCCESS) {
-            return progress.status;
-        }
-        read = number;
-    }
-    if (read) {
         store(*read);
     }
     progress.status = closer.close();
@@ -294,17 +285,18 @@ std::int32_t modRegistry::readRegistry(win::HKEY root, const rt::Text& letter, r
 }
 
 win::LONG modRegistry::queryText(
-    win::HKEY key, const std::string& name, win::DWORD preset, std::optional<std::string>& text)
+    win::HKEY key, const std::string& name, ValueKind kind, std::optional<rt::Variant>& read)
 {
     // A size of 0 with a real data pointer makes the registry answer 234 and tell the
     // stored length; a null pointer would answer 0 instead.
+    const win::DWORD preset = infoOf(kind).registryType;
     win::DWORD type = preset;
     win::DWORD size = 0;
     win::BYTE probe = 0;
     win::LONG answer
         = m_registry.RegQueryValueExA(key, name.c_str(), nullptr, &type, &probe, &size);
     if (answer == win::ERROR_SUCCESS) {
-        text.reset();
+        read.reset();
         return answer;
     }
     if (answer != win::ERROR_MORE_DATA) {
@@ -322,62 +314,54 @@ win::LONG modRegistry::queryText(
     if (!buffer.empty() && buffer.back() == '\0') {
         buffer.pop_back();
     }
-    text = std::move(buffer);
+    read = rt::Variant(rt::fromAnsi(buffer));
     return win::ERROR_SUCCESS;
 }
 
 win::LONG modRegistry::queryNumber(
-    win::HKEY key, const std::string& name, const rt::Text& letter, rt::Variant& number)
+    win::HKEY key, const std::string& name, ValueKind kind, std::optional<rt::Variant>& read)
 {
     // A shorter stored value fills only the low-order bytes; the rest stay 0.
     std::array<win::BYTE, 8> bytes {};
-    win::DWORD size = letter == u"B" ? 2 : (letter == u"D" ? 4 : 8);
-    win::DWORD type = letter == u"B" ? win::REG_BINARY
-        : letter == u"D"             ? win::REG_DWORD
-                                     : win::REG_QWORD;
+    win::DWORD size = infoOf(kind).size;
+    win::DWORD type = infoOf(kind).registryType;
     const win::LONG answer
         = m_registry.RegQueryValueExA(key, name.c_str(), nullptr, &type, bytes.data(), &size);
     if (answer != win::ERROR_SUCCESS) {
         return answer;
     }
-    const std::uint64_t raw = fromLittleEndian(bytes);
-    if (letter == u"B") {
-        number = rt::Variant(static_cast<std::int16_t>(static_cast<std::uint16_t>(raw)));
-    } else if (letter == u"D") {
-        number = rt::Variant(static_cast<std::int32_t>(static_cast<std::uint32_t>(raw)));
-    } else {
-        number = rt::Variant(rt::Currency::fromWhole(static_cast<std::int64_t>(raw)));
-    }
+    read = decodeNumber(kind, fromLittleEndian(bytes));
     return answer;
 }
 
 std::int32_t modRegistry::RegValueWrite(rt::TextView location, rt::TextView keyPath,
     rt::TextView valueName, rt::TextView typeLetter, const rt::Variant& value)
 {
+    const ValueAddress address { location, keyPath, valueName };
     return guarded(
-        location, keyPath, valueName, [] {},
+        address, [] {},
         [&](std::uint32_t root, Progress& progress) {
-            const rt::Text letter = rt::upper(typeLetter);
+            const std::optional<ValueKind> kind = valueKindOf(typeLetter);
             if (root == kIniFile) {
-                return writeIni(letter, location, keyPath, valueName, value, progress);
+                return writeIni(kind, address, value, progress);
             }
-            return writeRegistry(root, letter, keyPath, valueName, value, progress);
+            return writeRegistry(root, kind, address, value, progress);
         });
 }
 
-std::int32_t modRegistry::writeIni(const rt::Text& letter, rt::TextView location,
-    rt::TextView keyPath, rt::TextView valueName, const rt::Variant& value, Progress& progress)
+std::int32_t modRegistry::writeIni(std::optional<ValueKind> kind, const ValueAddress& address,
+    const rt::Variant& value, Progress& progress)
 {
-    if (letter != u"S") {
+    if (kind != ValueKind::Text) {
         return kNothingDone;
     }
     const std::string text = rt::toAnsi(rt::toText(value));
     if (text.find('\0') != std::string::npos) {
         return win::ERROR_INVALID_PARAMETER;
     }
-    const std::string file = rt::toAnsi(location);
-    const std::string section = rt::toAnsi(keyPath);
-    const std::string key = rt::toAnsi(valueName);
+    const std::string file = address.ansiLocation();
+    const std::string section = address.ansiKeyPath();
+    const std::string key = address.ansiValueName();
     progress.systemCalled = true;
     if (m_profile.WritePrivateProfileStringA(
             section.c_str(), key.c_str(), text.c_str(), file.c_str())
@@ -387,11 +371,11 @@ std::int32_t modRegistry::writeIni(const rt::Text& letter, rt::TextView location
     return win::ERROR_SUCCESS;
 }
 
-std::int32_t modRegistry::writeRegistry(win::HKEY root, const rt::Text& letter,
-    rt::TextView keyPath, rt::TextView valueName, const rt::Variant& value, Progress& progress)
+std::int32_t modRegistry::writeRegistry(win::HKEY root, std::optional<ValueKind> kind,
+    const ValueAddress& address, const rt::Variant& value, Progress& progress)
 {
-    const std::string subKey = rt::toAnsi(keyPath);
-    const std::string name = rt::toAnsi(valueName);
+    const std::string subKey = address.ansiKeyPath();
+    const std::string name = address.ansiValueName();
     char noClass[] = "";
     const win::SECURITY_ATTRIBUTES security {};
     win::HKEY key = 0;
@@ -405,10 +389,10 @@ std::int32_t modRegistry::writeRegistry(win::HKEY root, const rt::Text& letter,
     }
     // The key stays created even when the letter or the value turns out to be unusable.
     KeyCloser closer(m_registry, key);
-    if (const auto encoded = encode(letter, value)) {
-        const auto& [type, bytes] = *encoded;
-        progress.status = m_registry.RegSetValueExA(key, name.c_str(), 0, type,
-            reinterpret_cast<const win::BYTE*>(bytes.data()),
+    if (kind) {
+        const std::string bytes = encode(*kind, value);
+        progress.status = m_registry.RegSetValueExA(key, name.c_str(), 0,
+            infoOf(*kind).registryType, reinterpret_cast<const win::BYTE*>(bytes.data()),
             static_cast<win::DWORD>(bytes.size()));
     }
     if (progress.status != win::ERROR_SUCCESS) {
@@ -421,29 +405,33 @@ std::int32_t modRegistry::writeRegistry(win::HKEY root, const rt::Text& letter,
 std::int32_t modRegistry::RegValueDelete(
     rt::TextView location, rt::TextView keyPath, rt::TextView valueName)
 {
+    const ValueAddress address { location, keyPath, valueName };
     return guarded(
-        location, keyPath, valueName, [] {},
+        address, [] {},
         [&](std::uint32_t root, Progress& progress) {
-            const std::string section = rt::toAnsi(keyPath);
-            const std::string name = rt::toAnsi(valueName);
-            if (root != kIniFile) {
-                return deleteRegistry(root, section, name, progress);
-            }
-            // The key is blanked, not removed: it stays with an empty value.
-            const std::string file = rt::toAnsi(location);
-            progress.systemCalled = true;
-            if (m_profile.WritePrivateProfileStringA(
-                    section.c_str(), name.c_str(), "", file.c_str())
-                == 0) {
-                return profileFailure();
-            }
-            return static_cast<std::int32_t>(win::ERROR_SUCCESS);
+            return root == kIniFile ? deleteIni(address, progress)
+                                    : deleteRegistry(root, address, progress);
         });
 }
 
-std::int32_t modRegistry::deleteRegistry(
-    win::HKEY root, const std::string& subKey, const std::string& name, Progress& progress)
+std::int32_t modRegistry::deleteIni(const ValueAddress& address, Progress& progress)
 {
+    // The key is blanked, not removed: it stays with an empty value.
+    const std::string file = address.ansiLocation();
+    const std::string section = address.ansiKeyPath();
+    const std::string key = address.ansiValueName();
+    progress.systemCalled = true;
+    if (m_profile.WritePrivateProfileStringA(section.c_str(), key.c_str(), "", file.c_str()) == 0) {
+        return profileFailure();
+    }
+    return win::ERROR_SUCCESS;
+}
+
+std::int32_t modRegistry::deleteRegistry(
+    win::HKEY root, const ValueAddress& address, Progress& progress)
+{
+    const std::string subKey = address.ansiKeyPath();
+    const std::string name = address.ansiValueName();
     win::HKEY key = 0;
     progress.systemCalled = true;
     progress.status = m_registry.RegOpenKeyExA(root, subKey.c_str(), 0, win::KEY_SET_VALUE, &key);
@@ -464,7 +452,7 @@ std::int32_t modRegistry::deleteRegistry(
 std::int32_t modRegistry::profileFailure()
 {
     const win::DWORD error = m_profile.GetLastError();
-    return error != 0 ? static_cast<std::int32_t>(error) : kErrorGenFailure;
+    return error != 0 ? static_cast<std::int32_t>(error) : win::ERROR_GEN_FAILURE;
 }
 
 } // namespace tarnwick

@@ -4,6 +4,7 @@
 #include "platform/runtime/Variant.h"
 #include "platform/win/Profile.h"
 #include "platform/win/Registry.h"
+#include "settings/ValueKind.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,6 +44,19 @@ public:
 private:
     using Store = std::function<void(const rt::Variant&)>;
 
+    // Where a value lives: a hive's name or an INI file's path, the key path below the hive
+    // or the file's section, and the value's or the section key's name.
+    struct ValueAddress {
+        rt::TextView location;
+        rt::TextView keyPath;
+        rt::TextView valueName;
+
+        // The same in the 8-bit code page the Windows functions take.
+        std::string ansiLocation() const;
+        std::string ansiKeyPath() const;
+        std::string ansiValueName() const;
+    };
+
     // How far a routine got: a run-time failure after a system call must not be taken
     // for success, so the routines remember whether they made one.
     struct Progress {
@@ -53,29 +67,28 @@ private:
     // The prologue every routine shares: `first` runs, the location is resolved and the
     // names checked, then `body` runs with the location handle; no failure gets out.
     template <class Body>
-    std::int32_t guarded(rt::TextView location, rt::TextView keyPath, rt::TextView valueName,
-        const std::function<void()>& first, Body&& body);
+    std::int32_t guarded(
+        const ValueAddress& address, const std::function<void()>& first, Body&& body);
 
-    std::int32_t readValue(rt::TextView location, rt::TextView keyPath, rt::TextView valueName,
-        rt::TextView typeLetter, const rt::Variant& defaultValue, const Store& store);
-    std::int32_t readIni(const rt::Text& letter, rt::TextView location, rt::TextView keyPath,
-        rt::TextView valueName, const rt::Variant& defaultValue, const Store& store,
-        Progress& progress);
-    std::int32_t readRegistry(win::HKEY root, const rt::Text& letter, rt::TextView keyPath,
-        rt::TextView valueName, const Store& store, Progress& progress);
-    win::LONG queryText(win::HKEY key, const std::string& name, win::DWORD preset,
-        std::optional<std::string>& text);
-    win::LONG queryNumber(
-        win::HKEY key, const std::string& name, const rt::Text& letter, rt::Variant& number);
+    std::int32_t readValue(const ValueAddress& address, rt::TextView typeLetter,
+        const rt::Variant& defaultValue, const Store& store);
+    std::int32_t readIni(std::optional<ValueKind> kind, const ValueAddress& address,
+        const rt::Variant& defaultValue, const Store& store, Progress& progress);
     std::string readProfileText(const std::string& section, const std::string& key,
         const std::string& defaultText, const std::string& file);
+    std::int32_t readRegistry(win::HKEY root, std::optional<ValueKind> kind,
+        const ValueAddress& address, const Store& store, Progress& progress);
+    win::LONG queryText(
+        win::HKEY key, const std::string& name, ValueKind kind, std::optional<rt::Variant>& read);
+    win::LONG queryNumber(
+        win::HKEY key, const std::string& name, ValueKind kind, std::optional<rt::Variant>& read);
 
-    std::int32_t writeIni(const rt::Text& letter, rt::TextView location, rt::TextView keyPath,
-        rt::TextView valueName, const rt::Variant& value, Progress& progress);
-    std::int32_t writeRegistry(win::HKEY root, const rt::Text& letter, rt::TextView keyPath,
-        rt::TextView valueName, const rt::Variant& value, Progress& progress);
-    std::int32_t deleteRegistry(
-        win::HKEY root, const std::string& subKey, const std::string& name, Progress& progress);
+    std::int32_t writeIni(std::optional<ValueKind> kind, const ValueAddress& address,
+        const rt::Variant& value, Progress& progress);
+    std::int32_t writeRegistry(win::HKEY root, std::optional<ValueKind> kind,
+        const ValueAddress& address, const rt::Variant& value, Progress& progress);
+    std::int32_t deleteIni(const ValueAddress& address, Progress& progress);
+    std::int32_t deleteRegistry(win::HKEY root, const ValueAddress& address, Progress& progress);
     std::int32_t profileFailure();
 
     win::Registry& m_registry;

@@ -27,8 +27,6 @@ constexpr win::DWORD kOptionOpenLink = 0x0008;
 constexpr win::REGSAM kWriteRights = win::KEY_SET_VALUE | win::KEY_CREATE_SUB_KEY | kKeyCreateLink
     | kDelete | kWriteDac | kWriteOwner;
 
-constexpr win::LONG kErrorRegistryIoFailed = 1016;
-constexpr win::LONG kErrorKeyDeleted = 1018;
 // Windows' limit on a value name, in UTF-16 units; a name beyond the second cannot even
 // be converted for the call.
 constexpr std::size_t kMaxValueNameLength = 16383;
@@ -65,7 +63,7 @@ template <class Call> win::LONG withoutThrowing(Call&& call) noexcept
     } catch (const std::bad_alloc&) {
         return win::ERROR_NOT_ENOUGH_MEMORY;
     } catch (const std::exception&) {
-        return kErrorRegistryIoFailed;
+        return win::ERROR_REGISTRY_IO_FAILED;
     }
 }
 
@@ -113,7 +111,7 @@ win::LONG PosixRegistry::beginCall(win::HKEY handle, OpenKey& key)
     // A key found in a store file that has since been replaced is gone, as a key deleted
     // under an open handle is on Windows; the roots are in every file.
     if (key.generation != store.generation() && key.key > kLastRoot) {
-        return kErrorKeyDeleted;
+        return win::ERROR_KEY_DELETED;
     }
     return win::ERROR_SUCCESS;
 }

@@ -19,18 +19,11 @@ namespace tarnwick::posix {
 
 namespace {
 
-// Windows answers beyond the seam's common ones, for failures of the store itself.
-constexpr win::LONG kErrorDiskFull = 112;
-constexpr win::LONG kErrorBusy = 170;
-constexpr win::LONG kErrorRegistryCorrupt = 1015;
-constexpr win::LONG kErrorRegistryIoFailed = 1016;
-constexpr win::LONG kErrorKeyDeleted = 1018;
-
 // How long one call may wait for another process's lock, in all: the caller is the GUI
 // thread. A writer holds the lock only for the few statements of one call.
 constexpr auto kBusyBudget = std::chrono::seconds(2);
 
-constexpr std::string_view kSchema = R"(
+constexpr std::string_view kKeysTable = R"(
 CREATE TABLE IF NOT EXISTS keys(
     id INTEGER PRIMARY KEY,
     parent INTEGER REFERENCES keys(id),
@@ -38,16 +31,37 @@ CREATE TABLE IF NOT EXISTS keys(
     name BLOB NOT NULL,
     fold BLOB NOT NULL);
 CREATE UNIQUE INDEX IF NOT EXISTS keys_by_name ON keys(parent, fold);
-CREATE TABLE IF NOT EXISTS vals(
+)";
+
+constexpr std::string_view kFoldingTable
+    = "CREATE TABLE IF NOT EXISTS folding(version BLOB NOT NULL);";
+
+// The values' table, made with the store and made again under another name when its
+// names are folded anew.
+std::string valuesTable(std::string_view name)
+{
+    return "CREATE TABLE IF NOT EXISTS " + std::string(name) + R"((
     key INTEGER NOT NULL REFERENCES keys(id),
     name BLOB NOT NULL,
     fold BLOB NOT NULL,
     type INTEGER NOT NULL,
     data BLOB NOT NULL,
     PRIMARY KEY(key, fold)) WITHOUT ROWID;
-CREATE TABLE IF NOT EXISTS folding(version BLOB NOT NULL);
-PRAGMA user_version = 1;
 )";
+}
+
+// Every table of a new store, and the rows of the hives' roots.
+std::string newStoreSql()
+{
+    std::string sql = std::string(kKeysTable) + valuesTable("vals") + std::string(kFoldingTable)
+        + "PRAGMA user_version = 1;";
+    for (win::HKEY hive = win::HKEY_CLASSES_ROOT; hive <= win::HKEY_DYN_DATA; ++hive) {
+        sql += "INSERT OR IGNORE INTO keys(id, parent, hive, name, fold) VALUES("
+            + std::to_string(RegistryDatabase::rootKey(hive)) + ", NULL, " + std::to_string(hive)
+            + ", x'', x'');";
+    }
+    return sql;
+}
 
 constexpr std::array<std::string_view, 5> kQueries {
     "SELECT id FROM keys WHERE parent = ?1 AND fold = ?2",
@@ -87,6 +101,25 @@ int execute(sqlite3* db, const std::string& sql)
 std::string apartFold(const std::string& fold, std::int64_t row)
 {
     return fold + '\0' + std::to_string(row);
+}
+
+// A key's or a value's name as stored, with what it must be unique under.
+struct StoredName {
+    std::int64_t row; // a key's own row; a value's key
+    std::int64_t owner; // a key's parent; a value's key
+    std::string name;
+    std::string fold;
+};
+
+int storedNames(sqlite3* db, std::string_view sql, std::vector<StoredName>& names)
+{
+    SqliteStatement select(db, sql);
+    int step = SQLITE_ROW;
+    while ((step = select.step()) == SQLITE_ROW) {
+        names.push_back({ select.columnInt64(0), select.columnInt64(1), select.columnBlob(2),
+            select.columnBlob(3) });
+    }
+    return step == SQLITE_DONE ? SQLITE_OK : step;
 }
 
 } // namespace
@@ -160,28 +193,28 @@ win::LONG RegistryDatabase::answerFor(int sqliteResult) const
     case SQLITE_AUTH:
         return win::ERROR_ACCESS_DENIED;
     case SQLITE_CANTOPEN:
-        return deniedErrno(error) ? win::ERROR_ACCESS_DENIED : kErrorRegistryIoFailed;
+        return deniedErrno(error) ? win::ERROR_ACCESS_DENIED : win::ERROR_REGISTRY_IO_FAILED;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return kErrorBusy;
+        return win::ERROR_BUSY;
     case SQLITE_NOMEM:
     case SQLITE_TOOBIG:
         return win::ERROR_NOT_ENOUGH_MEMORY;
     case SQLITE_FULL:
-        return kErrorDiskFull;
+        return win::ERROR_DISK_FULL;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_FORMAT:
-        return kErrorRegistryCorrupt;
+        return win::ERROR_REGISTRY_CORRUPT;
     case SQLITE_IOERR:
         if (error == ENOSPC || error == EDQUOT) {
-            return kErrorDiskFull;
+            return win::ERROR_DISK_FULL;
         }
         // A page beyond the end of a file cut short reads as nothing.
-        return sqliteResult == SQLITE_IOERR_SHORT_READ ? kErrorRegistryCorrupt
-                                                       : kErrorRegistryIoFailed;
+        return sqliteResult == SQLITE_IOERR_SHORT_READ ? win::ERROR_REGISTRY_CORRUPT
+                                                       : win::ERROR_REGISTRY_IO_FAILED;
     default:
-        return kErrorRegistryIoFailed;
+        return win::ERROR_REGISTRY_IO_FAILED;
     }
 }
 
@@ -270,31 +303,52 @@ win::LONG RegistryDatabase::ensureSchema()
         return answerFor(found);
     }
     if (found == SQLITE_NOTFOUND) {
-        SqliteTransaction transaction(m_db);
-        if (transaction.begun() != SQLITE_OK) {
-            return answerFor(transaction.begun());
+        if (const win::LONG made = createSchema(); made != win::ERROR_SUCCESS) {
+            return made;
         }
-        std::string sql(kSchema);
-        for (win::HKEY hive = win::HKEY_CLASSES_ROOT; hive <= win::HKEY_DYN_DATA; ++hive) {
-            sql += "INSERT OR IGNORE INTO keys(id, parent, hive, name, fold) VALUES("
-                + std::to_string(rootKey(hive)) + ", NULL, " + std::to_string(hive)
-                + ", x'', x'');";
-        }
-        if (const int result = execute(m_db, sql); result != SQLITE_OK) {
-            return answerFor(result);
-        }
-        SqliteStatement version(m_db, "INSERT INTO folding(version) VALUES(?1)");
-        version.bindBlob(1, NameFolding::version());
-        if (const int result = version.step(); result != SQLITE_DONE) {
-            return answerFor(result);
-        }
-        if (const int committed = transaction.commit(); committed != SQLITE_OK) {
-            return answerFor(committed);
-        }
-        m_foldingChecked = true;
     }
     m_schemaReady = true;
     return refold();
+}
+
+win::LONG RegistryDatabase::createSchema()
+{
+    SqliteTransaction transaction(m_db);
+    if (transaction.begun() != SQLITE_OK) {
+        return answerFor(transaction.begun());
+    }
+    if (const int result = execute(m_db, newStoreSql()); result != SQLITE_OK) {
+        return answerFor(result);
+    }
+    if (const win::LONG recorded = recordFoldingVersion(); recorded != win::ERROR_SUCCESS) {
+        return recorded;
+    }
+    if (const int committed = transaction.commit(); committed != SQLITE_OK) {
+        return answerFor(committed);
+    }
+    m_foldingChecked = true;
+    return win::ERROR_SUCCESS;
+}
+
+bool RegistryDatabase::foldedByThisVersion()
+{
+    if (hasTable("folding") != SQLITE_ROW) {
+        return false;
+    }
+    SqliteStatement version(m_db, "SELECT version FROM folding");
+    return version.step() == SQLITE_ROW && version.columnBlob(0) == NameFolding::version();
+}
+
+win::LONG RegistryDatabase::recordFoldingVersion()
+{
+    const std::string sql = std::string(kFoldingTable) + "DELETE FROM folding;";
+    if (const int result = execute(m_db, sql); result != SQLITE_OK) {
+        return answerFor(result);
+    }
+    SqliteStatement version(m_db, "INSERT INTO folding(version) VALUES(?1)");
+    version.bindBlob(1, NameFolding::version());
+    const int result = version.step();
+    return result == SQLITE_DONE ? win::ERROR_SUCCESS : answerFor(result);
 }
 
 win::LONG RegistryDatabase::refold()
@@ -302,12 +356,9 @@ win::LONG RegistryDatabase::refold()
     if (m_foldingChecked) {
         return win::ERROR_SUCCESS;
     }
-    if (hasTable("folding") == SQLITE_ROW) {
-        SqliteStatement version(m_db, "SELECT version FROM folding");
-        if (version.step() == SQLITE_ROW && version.columnBlob(0) == NameFolding::version()) {
-            m_foldingChecked = true;
-            return win::ERROR_SUCCESS;
-        }
+    if (foldedByThisVersion()) {
+        m_foldingChecked = true;
+        return win::ERROR_SUCCESS;
     }
     if (!m_writable) {
         return win::ERROR_SUCCESS; // a read-only store keeps its folds; most names agree
@@ -316,118 +367,110 @@ win::LONG RegistryDatabase::refold()
     if (transaction.begun() != SQLITE_OK) {
         return answerFor(transaction.begun());
     }
-    int result = execute(m_db,
-        "CREATE TABLE IF NOT EXISTS folding(version BLOB NOT NULL); DELETE FROM folding;"
-        "DROP INDEX IF EXISTS keys_by_name;"
-        "CREATE TABLE refolded(key INTEGER NOT NULL REFERENCES keys(id), name BLOB NOT NULL,"
-        " fold BLOB NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL,"
-        " PRIMARY KEY(key, fold)) WITHOUT ROWID;");
+    win::LONG answer = refoldKeys();
+    if (answer == win::ERROR_SUCCESS) {
+        answer = refoldValues();
+    }
+    if (answer == win::ERROR_SUCCESS) {
+        answer = recordFoldingVersion();
+    }
+    if (answer == win::ERROR_SUCCESS) {
+        answer = answerFor(transaction.commit());
+    }
+    m_foldingChecked = answer == win::ERROR_SUCCESS;
+    return answer;
+}
+
+win::LONG RegistryDatabase::refoldKeys()
+{
+    std::vector<StoredName> keys;
+    int result = execute(m_db, "DROP INDEX IF EXISTS keys_by_name;");
+    if (result == SQLITE_OK) {
+        result = storedNames(m_db,
+            "SELECT id, parent, name, fold FROM keys WHERE parent IS NOT NULL ORDER BY id", keys);
+    }
     if (result != SQLITE_OK) {
         return answerFor(result);
     }
-
-    struct Row {
-        std::int64_t id; // the key's row, or the value's key
-        std::int64_t parent;
-        std::string name;
-        std::string fold; // a value's fold before
-    };
-    const auto rowsOf = [this](const char* sql, std::vector<Row>& rows) {
-        SqliteStatement select(m_db, sql);
-        int step = SQLITE_ROW;
-        while ((step = select.step()) == SQLITE_ROW) {
-            rows.push_back({ select.columnInt64(0), select.columnInt64(1), select.columnBlob(2),
-                select.columnBlob(3) });
-        }
-        return step == SQLITE_DONE ? SQLITE_OK : step;
-    };
-
-    std::vector<Row> keys;
-    std::vector<Row> values;
-    if ((result = rowsOf("SELECT id, parent, name, fold FROM keys WHERE parent IS NOT NULL "
-                         "ORDER BY id",
-             keys))
-            != SQLITE_OK
-        || (result = rowsOf("SELECT key, key, name, fold FROM vals ORDER BY key, fold", values))
-            != SQLITE_OK) {
-        return answerFor(result);
-    }
-
     std::set<std::pair<std::int64_t, std::string>> taken;
-    for (const Row& key : keys) {
+    for (const StoredName& key : keys) {
         std::string fold = NameFolding::fold(key.name);
-        if (!taken.emplace(key.parent, fold).second) {
-            fold = apartFold(fold, key.id);
+        if (!taken.emplace(key.owner, fold).second) {
+            fold = apartFold(fold, key.row);
         }
         SqliteStatement update(m_db, "UPDATE keys SET fold = ?2 WHERE id = ?1");
-        update.bindInt64(1, key.id);
+        update.bindInt64(1, key.row);
         update.bindBlob(2, fold);
         if ((result = update.step()) != SQLITE_DONE) {
             return answerFor(result);
         }
     }
-    taken.clear();
+    return answerFor(execute(m_db, "CREATE UNIQUE INDEX keys_by_name ON keys(parent, fold);"));
+}
+
+win::LONG RegistryDatabase::refoldValues()
+{
+    // The values move into a table of their own, since their folds are their primary key.
+    std::vector<StoredName> values;
+    int result = execute(m_db, valuesTable("refolded"));
+    if (result == SQLITE_OK) {
+        result
+            = storedNames(m_db, "SELECT key, key, name, fold FROM vals ORDER BY key, fold", values);
+    }
+    if (result != SQLITE_OK) {
+        return answerFor(result);
+    }
+    std::set<std::pair<std::int64_t, std::string>> taken;
     std::int64_t apart = 0;
-    for (const Row& value : values) {
+    for (const StoredName& value : values) {
         std::string fold = NameFolding::fold(value.name);
-        if (!taken.emplace(value.id, fold).second) {
+        if (!taken.emplace(value.owner, fold).second) {
             fold = apartFold(fold, ++apart);
         }
         SqliteStatement copy(m_db,
             "INSERT INTO refolded SELECT key, name, ?3, type, data FROM vals "
             "WHERE key = ?1 AND fold = ?2");
-        copy.bindInt64(1, value.id);
+        copy.bindInt64(1, value.row);
         copy.bindBlob(2, value.fold);
         copy.bindBlob(3, fold);
         if ((result = copy.step()) != SQLITE_DONE) {
             return answerFor(result);
         }
     }
+    return answerFor(execute(m_db, "DROP TABLE vals; ALTER TABLE refolded RENAME TO vals;"));
+}
 
-    SqliteStatement version(m_db, "INSERT INTO folding(version) VALUES(?1)");
-    version.bindBlob(1, NameFolding::version());
-    if ((result = version.step()) != SQLITE_DONE
-        || (result = execute(m_db,
-                "DROP TABLE vals; ALTER TABLE refolded RENAME TO vals;"
-                "CREATE UNIQUE INDEX keys_by_name ON keys(parent, fold);"))
-            != SQLITE_OK
-        || (result = transaction.commit()) != SQLITE_OK) {
-        return answerFor(result);
+win::LONG RegistryDatabase::openToRead()
+{
+    if (m_db == nullptr) {
+        const FilePermission::State state = FilePermission::ofFile(m_path);
+        if (state == FilePermission::State::Unreachable) {
+            return win::ERROR_ACCESS_DENIED;
+        }
+        if (state == FilePermission::State::Missing) {
+            return win::ERROR_FILE_NOT_FOUND;
+        }
+        const int flags = state == FilePermission::State::Writable ? SQLITE_OPEN_READWRITE
+                                                                   : SQLITE_OPEN_READONLY;
+        if (const win::LONG opened = openConnection(flags); opened != win::ERROR_SUCCESS) {
+            return opened;
+        }
     }
-    m_foldingChecked = true;
+    if (!m_schemaReady) {
+        // A store whose creation was cut short holds no tables yet: nothing is stored.
+        const int found = hasTable("vals");
+        if (found != SQLITE_ROW) {
+            return found == SQLITE_NOTFOUND ? win::ERROR_FILE_NOT_FOUND : answerFor(found);
+        }
+        m_schemaReady = true;
+    }
+    // A store another process holds busy is folded on a later call instead.
+    refold();
     return win::ERROR_SUCCESS;
 }
 
-win::LONG RegistryDatabase::open(Access access)
+win::LONG RegistryDatabase::openToWrite()
 {
-    if (access == Access::Read) {
-        if (m_db == nullptr) {
-            const FilePermission::State state = FilePermission::ofFile(m_path);
-            if (state == FilePermission::State::Unreachable) {
-                return win::ERROR_ACCESS_DENIED;
-            }
-            if (state == FilePermission::State::Missing) {
-                return win::ERROR_FILE_NOT_FOUND;
-            }
-            const int flags = state == FilePermission::State::Writable ? SQLITE_OPEN_READWRITE
-                                                                       : SQLITE_OPEN_READONLY;
-            if (const win::LONG opened = openConnection(flags); opened != win::ERROR_SUCCESS) {
-                return opened;
-            }
-        }
-        if (!m_schemaReady) {
-            // A store whose creation was cut short holds no tables yet: nothing is stored.
-            const int found = hasTable("vals");
-            if (found != SQLITE_ROW) {
-                return found == SQLITE_NOTFOUND ? win::ERROR_FILE_NOT_FOUND : answerFor(found);
-            }
-            m_schemaReady = true;
-        }
-        // A store another process holds busy is folded on a later call instead.
-        refold();
-        return win::ERROR_SUCCESS;
-    }
-
     const FilePermission::State state = FilePermission::ofFile(m_path);
     if (state == FilePermission::State::Unreachable || state == FilePermission::State::ReadOnly) {
         return win::ERROR_ACCESS_DENIED;
@@ -452,7 +495,7 @@ win::LONG RegistryDatabase::open(Access access)
 
 template <class Body> win::LONG RegistryDatabase::inWriteTransaction(Body&& body)
 {
-    if (const win::LONG opened = open(Access::Write); opened != win::ERROR_SUCCESS) {
+    if (const win::LONG opened = openToWrite(); opened != win::ERROR_SUCCESS) {
         return opened;
     }
     SqliteTransaction transaction(m_db);
@@ -465,6 +508,26 @@ template <class Body> win::LONG RegistryDatabase::inWriteTransaction(Body&& body
     return answerFor(transaction.commit());
 }
 
+template <class Read>
+int RegistryDatabase::lookUp(Query query, std::int64_t key, std::string_view name, Read&& read)
+{
+    const std::string fold = NameFolding::fold(name);
+    SqliteStatement select = statement(query);
+    select.bindInt64(1, key);
+    select.bindBlob(2, fold);
+    const int result = select.step();
+    if (result == SQLITE_ROW) {
+        read(select);
+    }
+    return result;
+}
+
+int RegistryDatabase::findLevel(std::int64_t parent, std::string_view level, std::int64_t& key)
+{
+    return lookUp(Query::FindKey, parent, level,
+        [&key](const SqliteStatement& row) { key = row.columnInt64(0); });
+}
+
 win::LONG RegistryDatabase::findKey(
     std::int64_t parent, const std::vector<std::string>& levels, std::int64_t& key)
 {
@@ -472,22 +535,17 @@ win::LONG RegistryDatabase::findKey(
     if (levels.empty()) {
         return win::ERROR_SUCCESS; // the roots exist before the store does
     }
-    if (const win::LONG opened = open(Access::Read); opened != win::ERROR_SUCCESS) {
+    if (const win::LONG opened = openToRead(); opened != win::ERROR_SUCCESS) {
         return opened;
     }
     for (const std::string& level : levels) {
-        const std::string fold = NameFolding::fold(level);
-        SqliteStatement select = statement(Query::FindKey);
-        select.bindInt64(1, key);
-        select.bindBlob(2, fold);
-        const int result = select.step();
+        const int result = findLevel(key, level, key);
         if (result == SQLITE_DONE) {
             return win::ERROR_FILE_NOT_FOUND;
         }
         if (result != SQLITE_ROW) {
             return answerFor(result);
         }
-        key = select.columnInt64(0);
     }
     return win::ERROR_SUCCESS;
 }
@@ -500,29 +558,17 @@ win::LONG RegistryDatabase::createKey(
     bool madeAny = false;
     const win::LONG answer = inWriteTransaction([&] {
         for (const std::string& level : levels) {
-            const std::string fold = NameFolding::fold(level);
-            SqliteStatement select = statement(Query::FindKey);
-            select.bindInt64(1, key);
-            select.bindBlob(2, fold);
-            const int found = select.step();
+            const int found = findLevel(key, level, key);
             if (found == SQLITE_ROW) {
-                key = select.columnInt64(0);
                 continue;
             }
             if (found != SQLITE_DONE) {
                 return answerFor(found);
             }
-            SqliteStatement insert = statement(Query::InsertKey);
-            insert.bindInt64(1, key);
-            insert.bindBlob(2, level);
-            insert.bindBlob(3, fold);
-            if (const int inserted = insert.step(); inserted != SQLITE_DONE) {
-                return answerFor(inserted);
+            if (const win::LONG inserted = insertLevel(key, level, key);
+                inserted != win::ERROR_SUCCESS) {
+                return inserted;
             }
-            if (sqlite3_changes(m_db) == 0) {
-                return kErrorKeyDeleted; // the parent row is gone
-            }
-            key = sqlite3_last_insert_rowid(m_db);
             madeAny = true;
         }
         return win::ERROR_SUCCESS;
@@ -531,26 +577,38 @@ win::LONG RegistryDatabase::createKey(
     return answer;
 }
 
+win::LONG RegistryDatabase::insertLevel(
+    std::int64_t parent, std::string_view level, std::int64_t& key)
+{
+    const std::string fold = NameFolding::fold(level);
+    SqliteStatement insert = statement(Query::InsertKey);
+    insert.bindInt64(1, parent);
+    insert.bindBlob(2, level);
+    insert.bindBlob(3, fold);
+    if (const int inserted = insert.step(); inserted != SQLITE_DONE) {
+        return answerFor(inserted);
+    }
+    if (sqlite3_changes(m_db) == 0) {
+        return win::ERROR_KEY_DELETED; // the parent row is gone
+    }
+    key = sqlite3_last_insert_rowid(m_db);
+    return win::ERROR_SUCCESS;
+}
+
 win::LONG RegistryDatabase::queryValue(
     std::int64_t key, std::string_view name, win::DWORD& type, std::string& data)
 {
-    if (const win::LONG opened = open(Access::Read); opened != win::ERROR_SUCCESS) {
+    if (const win::LONG opened = openToRead(); opened != win::ERROR_SUCCESS) {
         return opened;
     }
-    const std::string fold = NameFolding::fold(name);
-    SqliteStatement select = statement(Query::SelectValue);
-    select.bindInt64(1, key);
-    select.bindBlob(2, fold);
-    const int result = select.step();
+    const int result = lookUp(Query::SelectValue, key, name, [&](const SqliteStatement& row) {
+        type = static_cast<win::DWORD>(row.columnInt64(0));
+        row.columnBlob(1, data);
+    });
     if (result == SQLITE_DONE) {
         return win::ERROR_FILE_NOT_FOUND;
     }
-    if (result != SQLITE_ROW) {
-        return answerFor(result);
-    }
-    type = static_cast<win::DWORD>(select.columnInt64(0));
-    select.columnBlob(1, data);
-    return win::ERROR_SUCCESS;
+    return result == SQLITE_ROW ? win::ERROR_SUCCESS : answerFor(result);
 }
 
 win::LONG RegistryDatabase::setValue(
@@ -567,7 +625,7 @@ win::LONG RegistryDatabase::setValue(
         if (const int result = upsert.step(); result != SQLITE_DONE) {
             return answerFor(result);
         }
-        return sqlite3_changes(m_db) == 0 ? kErrorKeyDeleted : win::ERROR_SUCCESS;
+        return sqlite3_changes(m_db) == 0 ? win::ERROR_KEY_DELETED : win::ERROR_SUCCESS;
     });
 }
 

@@ -58,7 +58,6 @@ public:
     win::LONG checkWritable() const;
 
 private:
-    enum class Access { Read, Write };
     // The statements every call uses, prepared once per connection.
     enum class Query { FindKey, InsertKey, SelectValue, UpsertValue, DeleteValue, Count };
 
@@ -67,14 +66,36 @@ private:
         ino_t inode = 0;
     };
 
-    win::LONG open(Access access);
+    // A store that does not exist answers 2 to a read; a write creates it.
+    win::LONG openToRead();
+    win::LONG openToWrite();
     // Opens the store to write and runs `body` in one transaction, committed when it
     // answers 0.
     template <class Body> win::LONG inWriteTransaction(Body&& body);
     win::LONG openConnection(int flags);
+    // Makes the store file, empty, where there was none: the one place a store comes into
+    // being. Its tables follow in createSchema.
     win::LONG createFile();
     win::LONG ensureSchema();
+    // Fills a store that has no tables yet, new or left so by a creation cut short: its
+    // tables, the hives' roots and the folding version, in one transaction.
+    win::LONG createSchema();
+
+    // Names are found by their folds; a store folded under other case tables than this
+    // program's is folded anew, keys and values, in one transaction.
     win::LONG refold();
+    bool foldedByThisVersion();
+    win::LONG refoldKeys();
+    win::LONG refoldValues();
+    win::LONG recordFoldingVersion();
+
+    // Steps `query` for the row of `name` under the key row `key`: SQLITE_ROW after `read`
+    // has read the row, SQLITE_DONE when there is none, else the error.
+    template <class Read>
+    int lookUp(Query query, std::int64_t key, std::string_view name, Read&& read);
+    int findLevel(std::int64_t parent, std::string_view level, std::int64_t& key);
+    win::LONG insertLevel(std::int64_t parent, std::string_view level, std::int64_t& key);
+
     int hasTable(std::string_view name);
     void close();
     SqliteStatement statement(Query query);

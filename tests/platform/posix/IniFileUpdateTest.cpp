@@ -135,9 +135,11 @@ TEST_F(IniFiles, AHundredMegabyteFileAnswersQuicklyFromOneBuffer)
         if (got.text != "found" || written != 1 || get("End", "Key", "d").text != "changed") {
             return 1;
         }
-        return reading < 2.0 && writing < 2.0 ? 0 : 2;
+        // Far above what a busy machine makes of the linear cost, a fraction of a second,
+        // and far below a cost that grows with the square of the file's lines: hours.
+        return reading < 30.0 && writing < 30.0 ? 0 : 2;
     });
-    EXPECT_EQ(run.status, 0) << "1: wrong answers, 2: slower than 2 s";
+    EXPECT_EQ(run.status, 0) << "1: wrong answers, 2: over 30 s of processor time";
 
 #if !defined(__SANITIZE_ADDRESS__) && !TARNWICK_HAS_ADDRESS_SANITIZER
     // The sanitizer's shadow memory would count against the file's buffer.

@@ -20,11 +20,6 @@ namespace {
 using namespace std::string_literals;
 using Store = RegistryFixture;
 
-constexpr win::LONG kDiskFull = 112;
-constexpr win::LONG kBusy = 170;
-constexpr win::LONG kDamaged = 1015;
-constexpr win::LONG kKeyDeleted = 1018;
-
 /// A connection of its own to a store file, as another program would have.
 class RawStore {
 public:
@@ -81,12 +76,13 @@ TEST_F(Store, DamagedStoreAnswers1015AndNotNotFound)
         c.damage(machineFile());
         // Whichever page the damage reaches first, the answer is the damage.
         const win::LONG read = queryAt("Software\\Tarnwick", "HelpFileName").answer;
-        EXPECT_EQ(read, kDamaged) << c.what;
-        EXPECT_EQ(queryAt("Software\\Tarnwick", "Large").answer, kDamaged) << c.what;
+        EXPECT_EQ(read, win::ERROR_REGISTRY_CORRUPT) << c.what;
+        EXPECT_EQ(queryAt("Software\\Tarnwick", "Large").answer, win::ERROR_REGISTRY_CORRUPT)
+            << c.what;
         win::HKEY created = 0;
         EXPECT_EQ(m_registry->RegCreateKeyExA(win::HKEY_LOCAL_MACHINE, "Software\\Other", 0,
                       nullptr, 0, win::KEY_SET_VALUE, nullptr, &created, nullptr),
-            kDamaged)
+            win::ERROR_REGISTRY_CORRUPT)
             << c.what;
     }
 }
@@ -127,8 +123,8 @@ TEST_F(Store, LockHeldByAnotherProcessAnswers170WithinTwoSecondsAPerCall)
         = timed([&] { return m_calls->query(key, "HelpFileName").answer; });
     const auto [write, writeTime]
         = timed([&] { return m_calls->set(key, "HelpFileName", win::REG_SZ, "/other\0"s); });
-    EXPECT_EQ(query, kBusy);
-    EXPECT_EQ(write, kBusy);
+    EXPECT_EQ(query, win::ERROR_BUSY);
+    EXPECT_EQ(write, win::ERROR_BUSY);
     for (const auto spent : { queryTime, writeTime }) {
         EXPECT_GE(spent, std::chrono::milliseconds(1900));
         EXPECT_LT(spent, std::chrono::milliseconds(3000)); // room for a loaded machine
@@ -153,7 +149,7 @@ TEST_F(Store, BackupRestoredOverTheOpenStoreIsReadAndWritten)
     std::filesystem::rename(backup, machineFile());
     EXPECT_EQ(queryAt("Software\\Tarnwick", "HelpFileName").bytes, "/old.doc\0"s);
     // A key found in the file that is gone is gone with it, as a deleted key is.
-    EXPECT_EQ(m_calls->set(key, "HelpFileName", win::REG_SZ, "/lost\0"s), kKeyDeleted);
+    EXPECT_EQ(m_calls->set(key, "HelpFileName", win::REG_SZ, "/lost\0"s), win::ERROR_KEY_DELETED);
     const win::HKEY again = m_calls->create(win::HKEY_LOCAL_MACHINE, "Software\\Tarnwick");
     EXPECT_EQ(m_calls->set(again, "HelpFileName", win::REG_SZ, "/newer.doc\0"s), 0);
     reopen();
@@ -209,7 +205,7 @@ int fillDisk(const std::string& mountPoint)
         answer = calls.set(key, ("Fill" + std::to_string(i)).c_str(), win::REG_BINARY,
             std::string(16384, static_cast<char>(i)));
     const bool kept = calls.query(key, "HelpFileName").bytes == "/help.doc\0"s;
-    return answer == kDiskFull && kept ? 0 : 1;
+    return answer == win::ERROR_DISK_FULL && kept ? 0 : 1;
 }
 
 TEST_F(Store, FullDiskAnswers112AndKeepsWhatWasThere)
