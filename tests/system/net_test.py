@@ -165,12 +165,12 @@ class NetTest(unittest.TestCase):
             for unit in PULSEAUDIO:
                 manager.SetBehaviour('StartUnit', unit, 'limit')
             result = self.net('start', 'audiosrv')
-            self.assertEqual(result.returncode, 0, result.stderr)
             calls = [(method, arguments[0]) for method, arguments in method_calls(manager)
                      if method in ('ResetFailedUnit', 'StartUnit')]
+            self.buses.stop_mocks()
+            self.assertEqual(result.returncode, 0, result.stderr)
             self.assertEqual(calls, [('ResetFailedUnit', unit) for unit in PULSEAUDIO]
                              + [('StartUnit', unit) for unit in PULSEAUDIO])
-            self.buses.stop_mocks()
         cases = [
             # The unit fails its start job, or starts and fails a moment later.
             ('fail core-dump', 'pipewire.service', 'core-dump'),
@@ -182,16 +182,15 @@ class NetTest(unittest.TestCase):
                 manager = self.buses.start_user_manager(PIPEWIRE)
                 manager.SetBehaviour('StartUnit', unit, behaviour)
                 result = self.net('start', 'audiosrv')
+                self.buses.stop_mocks()
                 self.assertEqual(result.returncode, 2, result.stdout)
                 self.assertNotIn('successfully', result.stdout)
                 self.assertIn('The PipeWire sound service could not be started.', result.stderr)
                 self.assertIn(unit, result.stderr)
                 self.assertIn(result_name, result.stderr)
-                self.buses.stop_mocks()
 
     def test_every_wait_is_bounded_and_says_who_did_not_answer(self):
         bound = 1.5
-        env = dict(self.buses.env, TARNWICK_SYSTEM_DEADLINE_MS=str(int(bound * 1000)))
         cases = [
             ('manager never answers', 'freeze manager', 'The service manager did not answer.'),
             ('manager quits during a job', 'StopUnit quit', 'The service manager quit'),

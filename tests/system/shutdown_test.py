@@ -77,8 +77,8 @@ class ShutdownTest(unittest.TestCase):
             # is asked in time.
             ('gnome', ['/r', '/t', '0'], 0, [LOGIND_REBOOT], ''),
             ('session', ['/r', '/t', '0'], 0, [LOGIND_REBOOT], ''),
-            ('logind', ['/r', '/t', '0', '/f'], 2, [], 'the login manager did not answer'),
-            ('system', ['/r', '/t', '0', '/f'], 2, [], 'the system bus did not answer'),
+            ('logind', ['/r', '/t', '0', '/f'], 2, None, 'the login manager did not answer'),
+            ('system', ['/r', '/t', '0', '/f'], 2, None, 'the system bus did not answer'),
         ]
         frozen_mocks = {'gnome': 'org.gnome.SessionManager', 'logind': 'org.freedesktop.login1'}
         for frozen, arguments, status, logind_calls, message in cases:
@@ -96,9 +96,8 @@ class ShutdownTest(unittest.TestCase):
                 elapsed = time.monotonic() - start
                 self.assertEqual(result.returncode, status, result.stderr)
                 self.assertIn(message, result.stderr)
-                if frozen != 'system':
-                    self.assertEqual(self.calls({'logind': mocks['logind']})
-                                     if frozen != 'logind' else [], logind_calls)
+                if frozen in ('gnome', 'session'):
+                    self.assertEqual(self.calls({'logind': mocks['logind']}), logind_calls)
                 # The run's bound, and the short one a notice may add.
                 self.assertLess(elapsed, bound + 2.5)
 
