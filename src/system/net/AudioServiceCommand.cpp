@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <string_view>
 
 namespace tarnwick::system {
 
