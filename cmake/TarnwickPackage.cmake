@@ -14,6 +14,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The mixer the device manager opens and the sounds the beeps play: useful, not needed.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pavucontrol, sound-theme-freedesktop")
+# Useful, not needed: the mixer the device manager opens; the bell's sound and its way to
+# PulseAudio or pipewire-pulse; a player registered for the MIDI tunes, the MIDI decoder of
+# the desktops' GStreamer players, and the instruments both play with. The README says which
+# is for what.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "pavucontrol, sound-theme-freedesktop, libcanberra-pulse, timidity, gstreamer1.0-plugins-bad, fluid-soundfont-gm")
 include(CPack)

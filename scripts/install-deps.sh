@@ -15,6 +15,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev file binutils
     # Private D-Bus buses with mocked desktop services for the system programs' tests.
     dbus-daemon python3-dbusmock
+    # A private sound server for the bell's tests, and the bell's way to it.
+    pulseaudio libcanberra-pulse
     # The Windows build and its tests: cross compiler, GoogleTest's sources, Wine.
     g++-mingw-w64-x86-64-posix googletest wine wine64
     # The second compiler, its sanitizer runtimes and linker, and the format check.

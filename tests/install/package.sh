@@ -74,7 +74,7 @@ deb=$work/package/tarnwick_0.0.4_amd64.deb
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libqt6widgets6* && $depends == *libglib2.0-0* ]] ||
     fail "Depends misses the libraries the binaries link: $depends"
-[[ $(dpkg-deb -f "$deb" Recommends) == "pavucontrol, sound-theme-freedesktop" ]] ||
+[[ $(dpkg-deb -f "$deb" Recommends) == "pavucontrol, sound-theme-freedesktop, libcanberra-pulse, timidity, gstreamer1.0-plugins-bad, fluid-soundfont-gm" ]] ||
     fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 echo "package $(basename "$deb") with its dependencies: ok"
 

@@ -41,8 +41,8 @@ class PrivateBuses:
         if folder:
             os.makedirs(folder)
         self.folder = folder or tempfile.mkdtemp(prefix='tarnwick-buses-')
-        self._daemons = []
-        self._mocks = []
+        self._daemons = {}
+        self._mocks = {}
         try:
             self.address = {kind: self._start_bus(kind) for kind in ('session', 'system')}
         except BaseException:
@@ -63,27 +63,44 @@ class PrivateBuses:
             if not address.startswith(expected):
                 raise AssertionError(f'the {kind} bus is {address!r}, not the private one')
 
-    def _start_bus(self, kind):
+    def _start_bus(self, kind, socket_name=None):
         config = os.path.join(self.folder, f'{kind}.conf')
+        socket = os.path.join(self.folder, socket_name or kind)
         with open(config, 'w', encoding='utf-8') as file:
-            file.write(BUS_CONFIG.format(kind=kind, socket=os.path.join(self.folder, kind)))
+            file.write(BUS_CONFIG.format(kind='session' if kind == 'user' else kind,
+                                         socket=socket))
         daemon = subprocess.Popen(['dbus-daemon', '--nofork', '--nopidfile', '--print-address=1',
                                    f'--config-file={config}'],
                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self._daemons.append(daemon)
+        self._daemons[kind] = daemon
         address = daemon.stdout.readline().strip()
         if not address:
             raise AssertionError(f'the private {kind} bus did not start')
         return address
+
+    def start_user_bus(self):
+        """A third bus where the user's bus lives, $XDG_RUNTIME_DIR/bus, apart from the session
+        bus, as under dbus-run-session. Mocks of kind 'user' go there."""
+        self.address['user'] = self._start_bus('user', 'bus')
+
+    def freeze_bus(self, kind):
+        """Stops the bus's daemon: it still takes connections, and never answers on them."""
+        os.kill(self._daemons[kind].pid, signal.SIGSTOP)
+
+    def freeze_mock(self, name):
+        """Stops a mock: it keeps its name on the bus, and never answers."""
+        os.kill(self._mocks[name].pid, signal.SIGSTOP)
 
     def connection(self, kind):
         return dbus.bus.BusConnection(self.address[kind])
 
     def start_mock(self, kind, name, path, interface=None, template=None):
         """Runs dbusmock on the bus of that kind; returns its main object once it answers."""
-        command = [PYTHON, '-m', 'dbusmock', f'--{kind}']
+        command = [PYTHON, '-m', 'dbusmock', '--system' if kind == 'system' else '--session']
         command += ['--template', template] if template else [name, path, interface]
-        self._mocks.append(subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL))
+        env = dict(self.env, DBUS_SESSION_BUS_ADDRESS=self.address[kind]) if kind == 'user' \
+            else self.env
+        self._mocks[name] = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL)
         bus = self.connection(kind)
         for _ in range(200):
             if bus.name_has_owner(name):
@@ -91,13 +108,19 @@ class PrivateBuses:
             time.sleep(0.025)
         raise AssertionError(f'{name} never appeared on the {kind} bus')
 
-    def start_user_manager(self, units):
-        manager = self.start_mock('session', 'org.freedesktop.systemd1',
-                                  '/org/freedesktop/systemd1', template='systemd')
+    def start_user_manager(self, units, kind='session'):
+        """The user's service manager with the units given, each a name (an enabled unit that
+        is not running) or a (name, file state, active state) triple."""
+        manager = self.start_mock(kind, 'org.freedesktop.systemd1', '/org/freedesktop/systemd1',
+                                  template=os.path.join(HERE, 'user_manager.py'))
         for unit in units:
-            manager.AddMockUnit(unit)
+            manager.AddUnit(*((unit, 'enabled', 'inactive') if isinstance(unit, str) else unit))
         manager.ClearCalls()
         return manager
+
+    def start_notification_daemon(self):
+        return self.start_mock('session', 'org.freedesktop.Notifications',
+                               '/org/freedesktop/Notifications', template='notification_daemon')
 
     def start_login_manager(self):
         return self.start_mock('system', 'org.freedesktop.login1', '/org/freedesktop/login1',
@@ -115,18 +138,20 @@ class PrivateBuses:
         return prompt
 
     def stop_mocks(self):
-        for mock in self._mocks:
+        for mock in self._mocks.values():
+            mock.send_signal(signal.SIGCONT)
             mock.terminate()
             mock.wait()
-        self._mocks = []
+        self._mocks = {}
 
     def close(self):
         self.stop_mocks()
-        for daemon in self._daemons:
+        for daemon in self._daemons.values():
+            daemon.send_signal(signal.SIGCONT)
             daemon.terminate()
             daemon.wait()
             daemon.stdout.close()
-        self._daemons = []
+        self._daemons = {}
         shutil.rmtree(self.folder, ignore_errors=True)
 
 

@@ -3,6 +3,7 @@ buses: each request must reach exactly one of them, and the expected one."""
 
 import subprocess
 import sys
+import time
 import unittest
 
 from private_buses import PrivateBuses, method_calls
@@ -17,7 +18,7 @@ LOGIND_REBOOT = ('logind', 'Reboot', [True])
 class ShutdownTest(unittest.TestCase):
     def setUp(self):
         self.buses = PrivateBuses()
-        self.addCleanup(self.buses.close)
+        self.addCleanup(lambda: self.buses.close())
 
     def start_desktop(self, services):
         starters = {'gnome': self.buses.start_gnome_session_manager,
@@ -25,9 +26,10 @@ class ShutdownTest(unittest.TestCase):
                     'logind': self.buses.start_login_manager}
         return {service: starters[service]() for service in services}
 
-    def shutdown(self, *arguments):
-        self.buses.assert_private(self.buses.env)
-        return subprocess.run([SHUTDOWN, *arguments], env=self.buses.env, capture_output=True,
+    def shutdown(self, *arguments, env=None):
+        env = env or self.buses.env
+        self.buses.assert_private(env)
+        return subprocess.run([SHUTDOWN, *arguments], env=env, capture_output=True,
                               text=True, timeout=60, check=False)
 
     def calls(self, mocks):
@@ -67,6 +69,49 @@ class ShutdownTest(unittest.TestCase):
                 result = self.shutdown(*arguments)
                 self.assertEqual(result.returncode, 2)
                 self.assertIn('could not be restarted', result.stderr)
+
+    def test_a_service_that_never_answers_is_passed_over_in_time(self):
+        bound = 1.5
+        cases = [
+            # The session manager, or the whole session bus, never answers: the login manager
+            # is asked in time.
+            ('gnome', ['/r', '/t', '0'], 0, [LOGIND_REBOOT], ''),
+            ('session', ['/r', '/t', '0'], 0, [LOGIND_REBOOT], ''),
+            ('logind', ['/r', '/t', '0', '/f'], 2, None, 'the login manager did not answer'),
+            ('system', ['/r', '/t', '0', '/f'], 2, None, 'the system bus did not answer'),
+        ]
+        frozen_mocks = {'gnome': 'org.gnome.SessionManager', 'logind': 'org.freedesktop.login1'}
+        for frozen, arguments, status, logind_calls, message in cases:
+            with self.subTest(frozen=frozen):
+                self.buses.close()
+                self.buses = PrivateBuses()
+                mocks = self.start_desktop(['gnome', 'logind'])
+                if frozen in frozen_mocks:
+                    self.buses.freeze_mock(frozen_mocks[frozen])
+                else:
+                    self.buses.freeze_bus(frozen)
+                start = time.monotonic()
+                result = self.shutdown(*arguments, env=dict(
+                    self.buses.env, TARNWICK_SYSTEM_DEADLINE_MS=str(int(bound * 1000))))
+                elapsed = time.monotonic() - start
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertIn(message, result.stderr)
+                if frozen in ('gnome', 'session'):
+                    self.assertEqual(self.calls({'logind': mocks['logind']}), logind_calls)
+                # The run's bound, and the short one a notice may add.
+                self.assertLess(elapsed, bound + 2.5)
+
+    def test_the_outcome_is_shown_as_a_notification(self):
+        daemon = self.buses.start_notification_daemon()
+        self.start_desktop(['gnome'])
+        self.assertEqual(self.shutdown('/r', '/t', '0').returncode, 0)
+        self.assertEqual(self.shutdown('/r', '/t', '0', '/f').returncode, 2)
+        notices = [arguments for method, arguments in method_calls(daemon) if method == 'Notify']
+        self.assertEqual([notice[0] for notice in notices], ['Tarnwick', 'Tarnwick'])
+        self.assertEqual(notices[0][3], 'The desktop was asked to restart the computer.')
+        self.assertEqual(notices[1][1], notices[0][1] or 1)
+        self.assertEqual(notices[1][3], 'The computer could not be restarted.')
+        self.assertNotEqual(notices[1][4], '')
 
     def test_anything_else_prints_the_usage_and_calls_nobody(self):
         mocks = self.start_desktop(['gnome', 'kde', 'logind'])

@@ -1,9 +1,20 @@
-#include "platform/posix/CanberraBell.h"
+#include "platform/posix/BellWorker.h"
 
-// The bell module's entry point, looked up by SoundThemeBell. The bell lives as long as the
-// module: it goes, and lets go of the sound server, when the program unloads the module.
+#include <chrono>
+
+namespace {
+
+// Long enough for a server that answers to take the bell, short enough that a countdown
+// ticking once a second keeps its pace when the server does not.
+constexpr std::chrono::milliseconds kAnswerBound { 200 };
+
+} // namespace
+
+// The bell module's entry point, looked up by SoundThemeBell. The worker is never destroyed:
+// its thread may be stuck in a server that stopped answering, and must not hold up the end
+// of the process.
 extern "C" __attribute__((visibility("default"))) int tarnwick_ring_bell()
 {
-    static tarnwick::posix::CanberraBell bell;
-    return bell.ring() ? 1 : 0;
+    static auto* worker = new tarnwick::posix::BellWorker;
+    return worker->ring(kAnswerBound) ? 1 : 0;
 }

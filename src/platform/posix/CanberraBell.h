@@ -5,8 +5,10 @@ struct ca_context;
 namespace tarnwick::posix {
 
 /// The sound theme's "bell" event through libcanberra. The context, and with it the
-/// connection to the sound server, is kept between rings; one that fails is dropped so
-/// that the next ring tries a server that has come back since.
+/// connection to the sound server, is kept between rings; one that fails is dropped and the
+/// ring tried once more on a fresh connection, so that a restarted server gets it. A call
+/// may block for as long as the server takes to answer: BellWorker keeps that off the
+/// caller's thread.
 class CanberraBell {
 public:
     CanberraBell() = default;
@@ -18,6 +20,7 @@ public:
     bool ring();
 
 private:
+    int play();
     bool connect();
     void disconnect();
 

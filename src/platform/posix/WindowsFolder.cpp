@@ -29,13 +29,24 @@ std::string WindowsFolder::locate(const std::string& programFolder)
     return {};
 }
 
-void WindowsFolder::provideSystemRoot()
+void WindowsFolder::provideSystemRoot() { provideSystemRoot(locate(rt::toAnsi(programFolder()))); }
+
+void WindowsFolder::provideSystemRoot(const std::string& ownFolder)
 {
-    if (std::getenv(kVariable) != nullptr)
+    if (hasSystemFolder(std::getenv(kVariable)) || ownFolder.empty())
         return;
-    const std::string folder = locate(rt::toAnsi(programFolder()));
-    if (!folder.empty())
-        ::setenv(kVariable, folder.c_str(), 0);
+    ::setenv(kVariable, ownFolder.c_str(), 1);
+}
+
+// A relative value would name a folder below the current one, which the launcher never
+// searches; a value from a Windows-minded environment (C:\Windows) names none at all.
+bool WindowsFolder::hasSystemFolder(const char* root)
+{
+    if (root == nullptr)
+        return false;
+    const std::string folder = ShellTarget::toPosixPath(root);
+    std::error_code error;
+    return folder.starts_with('/') && std::filesystem::is_directory(folder + "/System32", error);
 }
 
 std::string WindowsFolder::systemFolder()

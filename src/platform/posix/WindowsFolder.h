@@ -14,11 +14,19 @@ public:
     static std::string locate(const std::string& programFolder);
 
     /// Points SystemRoot at the program's Windows folder for this process and what it
-    /// starts, unless the environment already names one.
+    /// starts, unless the environment names a folder that has a System32 folder: an
+    /// administrator's own is kept, but a value without one (empty, or a Windows path such
+    /// as C:\Windows) would send every system program to PATH, where others of the same
+    /// name live.
     static void provideSystemRoot();
+    /// The same, with `ownFolder` as the program's Windows folder (empty: none).
+    static void provideSystemRoot(const std::string& ownFolder);
 
     /// The System32 folder below SystemRoot, as a POSIX path; empty when SystemRoot is unset.
     static std::string systemFolder();
+
+private:
+    static bool hasSystemFolder(const char* root);
 };
 
 } // namespace tarnwick::posix

@@ -6,10 +6,11 @@ target_sources(platform_posix PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SoundThemeBell.c
 
 add_library(tarnwick_bell MODULE
     ${CMAKE_CURRENT_LIST_DIR}/BellModuleEntry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BellWorker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CanberraBell.cpp
 )
 target_include_directories(tarnwick_bell PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(tarnwick_bell PRIVATE PkgConfig::CANBERRA)
+target_link_libraries(tarnwick_bell PRIVATE PkgConfig::CANBERRA Threads::Threads)
 set_target_properties(tarnwick_bell PROPERTIES
     PREFIX "lib"
     LIBRARY_OUTPUT_DIRECTORY ${TARNWICK_MODULE_DIR}

@@ -8,11 +8,16 @@ target_sources(platform_posix PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/DesktopModule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PosixShell.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgramLauncher.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ProgramLookup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShellTarget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowsCommandLine.cpp
 )
-target_link_libraries(platform_posix PRIVATE Threads::Threads)
+target_link_libraries(platform_posix PRIVATE Threads::Threads tarnwick_program_lookup)
+
+# The lookup of a bare program name, shared with the System32 programs that start one, so that
+# they too never run a program from the current folder.
+add_library(tarnwick_program_lookup STATIC ${CMAKE_CURRENT_LIST_DIR}/ProgramLookup.cpp)
+tarnwick_include_tree(tarnwick_program_lookup
+    platform/posix/ProgramLookup.h platform/posix/AsciiCase.h)
 
 add_library(tarnwick_desktop MODULE
     ${CMAKE_CURRENT_LIST_DIR}/DesktopModuleEntry.cpp

@@ -11,6 +11,9 @@ struct BusReply {
     VariantPtr value;
     std::string errorName;
     std::string message;
+    // No answer came: the call timed out, or the bus or the service went away before
+    // answering. The service may be there and stuck; it is not known to be absent.
+    bool unanswered = false;
 
     bool succeeded() const { return value != nullptr; }
 
@@ -18,6 +21,8 @@ struct BusReply {
     // missing, or it could not be activated. A caller may then try another service; any other
     // error is the service's own answer and must not be routed around.
     bool meansAbsent() const;
+
+    void takeError(GError* error);
 };
 
 } // namespace tarnwick::system

@@ -1,6 +1,8 @@
 #include "system/devmgmt/SoundDeviceView.h"
 
-#include <glib.h>
+#include "platform/posix/ProgramLookup.h"
+
+#include <cstdlib>
 
 namespace tarnwick::system {
 
@@ -24,12 +26,14 @@ constexpr Candidate kCandidates[] = {
 
 std::vector<std::string> findSoundDeviceView()
 {
+    // Only PATH's absolute folders, as the program's own launcher: an empty or relative entry
+    // would let a file planted in the current folder stand in for the view.
+    const char* searchPath = std::getenv("PATH");
     for (const Candidate& candidate : kCandidates) {
-        char* path = g_find_program_in_path(candidate.program);
+        const auto path = posix::ProgramLookup::findOnPath(candidate.program, searchPath);
         if (!path)
             continue;
-        std::vector<std::string> commandLine { path };
-        g_free(path);
+        std::vector<std::string> commandLine { *path };
         if (candidate.argument)
             commandLine.emplace_back(candidate.argument);
         return commandLine;

@@ -1,3 +1,4 @@
+#include "system/common/DesktopNotifier.h"
 #include "system/common/GlibHandles.h"
 #include "system/devmgmt/SoundDeviceView.h"
 
@@ -5,15 +6,23 @@
 
 using namespace tarnwick::system;
 
+namespace {
+
+int fail(const std::string& summary, const std::string& detail)
+{
+    std::fprintf(stderr, "%s %s\n", summary.c_str(), detail.c_str());
+    DesktopNotifier().show(Outcome::Failed, summary, detail);
+    return 2;
+}
+
+} // namespace
+
 int main()
 {
     const std::vector<std::string> commandLine = findSoundDeviceView();
-    if (commandLine.empty()) {
-        std::fputs("No view of the sound devices is installed. Install pavucontrol, or the sound "
-                   "settings of GNOME or KDE Plasma.\n",
-            stderr);
-        return 2;
-    }
+    if (commandLine.empty())
+        return fail("No view of the sound devices is installed.",
+            "Install pavucontrol, or the sound settings of GNOME or KDE Plasma.");
     std::vector<char*> argv;
     for (const std::string& argument : commandLine)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -23,9 +32,10 @@ int main()
     const gboolean spawned = g_spawn_async(
         nullptr, argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &rawError);
     ErrorPtr error(rawError);
-    if (!spawned) {
-        std::fprintf(stderr, "%s could not be started: %s\n", argv[0], error->message);
-        return 2;
-    }
+    if (!spawned)
+        return fail("The sound devices cannot be shown.",
+            commandLine.front() + " could not be started: " + error->message);
+    DesktopNotifier().show(
+        Outcome::Succeeded, "The sound devices are being shown.", commandLine.front());
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/net/UnitState.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,11 +15,14 @@ struct AudioServer {
     std::string name;
     std::vector<std::string> stopOrder;
     std::vector<std::string> startOrder;
+    // The server's socket for clients, below the user's runtime folder.
+    std::string socket;
 };
 
-using UnitInstalled = std::function<bool(std::string_view unit)>;
+using UnitStateOf = std::function<UnitState(std::string_view unit)>;
 
-// Picks the sound server this user's manager can run, or nothing when neither is installed.
-std::optional<AudioServer> findAudioServer(const UnitInstalled& isInstalled);
+// Picks the sound server this user runs: the one whose units are active, else the one whose
+// units are enabled, else the one that is installed. Nothing when neither is installed.
+std::optional<AudioServer> findAudioServer(const UnitStateOf& stateOf);
 
 } // namespace tarnwick::system

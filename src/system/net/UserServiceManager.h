@@ -1,41 +1,55 @@
 #pragma once
 
 #include "system/common/BusConnection.h"
+#include "system/net/UnitState.h"
 
 #include <map>
 #include <string>
-#include <string_view>
 
 namespace tarnwick::system {
 
 enum class UnitJob { Stop, Start };
 
-// The user's service manager on the session bus: which units it knows, and jobs run to their end.
+// The user's service manager on one bus: what it says of its units, and jobs run to their
+// end. A manager that does not answer, or quits while a job runs, throws Unanswered.
 class UserServiceManager {
 public:
-    explicit UserServiceManager(const BusConnection& bus);
+    static constexpr const char* kService = "org.freedesktop.systemd1";
+
+    // `owner` is the manager's unique name on the bus, watched for as long as this lives.
+    UserServiceManager(const BusConnection& bus, std::string owner);
     ~UserServiceManager();
     UserServiceManager(const UserServiceManager&) = delete;
     UserServiceManager& operator=(const UserServiceManager&) = delete;
 
-    bool isRunning() const;
-    bool isInstalled(std::string_view unit);
+    UnitState state(const std::string& unit) const;
 
-    // Queues the job and waits until the manager reports it finished. Returns an empty text on
-    // success, else why it failed.
+    // Clears a failed state, and with it the count of restarts that makes the manager refuse
+    // a start for a while after a crash loop.
+    void resetFailed(const std::string& unit) const;
+
+    // Queues the job and waits until the manager reports it finished. Returns an empty text
+    // on success, else why it failed.
     std::string run(UnitJob job, const std::string& unit);
+
+    // Waits on the bus for `duration`, or less when the deadline comes first.
+    void pause(std::chrono::milliseconds duration) const;
 
 private:
     static void onJobRemoved(GDBusConnection*, const char*, const char*, const char*, const char*,
         GVariant* parameters, gpointer self);
-    void watchJobs();
+    static void onOwnerChanged(GDBusConnection*, const char*, const char*, const char*, const char*,
+        GVariant* parameters, gpointer self);
+    BusReply ask(const MethodCall& call) const;
+    void watch();
     std::string unitPath(const std::string& unit) const;
-    std::string loadState(const std::string& path) const;
-    std::string waitForJob(const std::string& jobPath);
+    std::string waitForJob(const std::string& jobPath, UnitJob job, const std::string& unit);
 
     const BusConnection& m_bus;
-    unsigned m_subscription = 0;
-    std::map<std::string, bool, std::less<>> m_installed;
+    std::string m_owner;
+    bool m_ownerLeft = false;
+    unsigned m_jobSubscription = 0;
+    unsigned m_ownerSubscription = 0;
     std::map<std::string, std::string> m_finishedJobs;
 };
 
