@@ -52,20 +52,19 @@ win::DWORD IniFileUpdate::run(Missing missing, const Change& change)
         return readError;
     }
     const std::string_view bytes = m_file.bytes();
-    const bool utf16 = IniEncoding::of(bytes) == IniEncoding::Kind::Utf16;
-    const std::string decoded = utf16 ? IniEncoding::fromUtf16(bytes) : std::string();
-    const std::string_view text = utf16 ? std::string_view(decoded) : bytes;
-    const auto edit = change(IniDocument(text));
+    const IniEncoding::Kind kind = IniEncoding::of(bytes);
+    const bool bytesOnly = kind == IniEncoding::Kind::Bytes;
+    const std::string decoded = bytesOnly ? std::string() : IniEncoding::decode(bytes, kind);
+    auto edit = change(IniDocument(bytesOnly ? bytes : std::string_view(decoded)));
     if (!edit) {
         return win::ERROR_SUCCESS;
     }
-    if (utf16) {
-        const std::string encoded = IniEncoding::toUtf16(edit->appliedTo(text));
-        const std::array<std::string_view, 1> content { encoded };
-        return write(content);
+    // Only what the edit puts in is encoded: every other byte of the file stays as it was.
+    if (!bytesOnly) {
+        edit = IniEncoding::encodeEdit(bytes, kind, *edit);
     }
-    const std::array<std::string_view, 3> content { edit->before(text), edit->text,
-        edit->after(text) };
+    const std::array<std::string_view, 3> content { edit->before(bytes), edit->text,
+        edit->after(bytes) };
     return write(content);
 }
 

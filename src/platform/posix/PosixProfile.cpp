@@ -124,9 +124,9 @@ win::DWORD readText(const char* fileName, std::string& text)
         error = file.readAll();
     }
     if (error == win::ERROR_SUCCESS) {
-        text = IniEncoding::of(file.bytes()) == IniEncoding::Kind::Utf16
-            ? IniEncoding::fromUtf16(file.bytes())
-            : file.takeBytes();
+        const IniEncoding::Kind kind = IniEncoding::of(file.bytes());
+        text = kind == IniEncoding::Kind::Bytes ? file.takeBytes()
+                                                : IniEncoding::decode(file.bytes(), kind);
     }
     return error;
 }
