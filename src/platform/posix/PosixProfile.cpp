@@ -120,6 +120,10 @@ win::DWORD readText(const char* fileName, std::string& text)
 {
     IniFile file;
     win::DWORD error = file.open(AT_FDCWD, posixPath(fileName), IniFile::Access::Read);
+    if (error == win::ERROR_SUCCESS
+        && file.lock(FileLock::deadlineFromNow()) == FileLock::Outcome::TimedOut) {
+        error = FileLock::kLockViolation;
+    }
     if (error == win::ERROR_SUCCESS) {
         error = file.readAll();
     }

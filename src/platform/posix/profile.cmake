@@ -1,6 +1,8 @@
 # The INI file functions on POSIX files, written by atomic replacement.
 target_sources(platform_posix PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AtomicFileWriter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileLocation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileLock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FilePermission.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IniDocument.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IniEncoding.cpp

@@ -13,9 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
@@ -77,6 +80,68 @@ double secondsOf(const std::function<void()>& call)
     return now() - start;
 }
 
+double wallSecondsOf(const std::function<void()>& call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Gives up every privilege of the superuser, so that permission bits bind this process as
+// they bind an ordinary user, whoever runs the tests.
+bool dropPrivileges()
+{
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct data[2] {};
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+/// Another process holding a lock on a file or folder, as any reader of it may, until the
+/// holder goes; it lets go by itself after ten seconds, so that a caller that waits for
+/// ever shows up as a slow call rather than a test that never ends.
+class LockHolder {
+public:
+    LockHolder(const std::string& path, int operation)
+    {
+        int ready[2];
+        if (pipe(ready) != 0 || pipe(m_release) != 0) {
+            return;
+        }
+        m_pid = fork();
+        if (m_pid == 0) {
+            alarm(10);
+            close(m_release[1]);
+            const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            const char locked = fd >= 0 && flock(fd, operation) == 0 ? 1 : 0;
+            [[maybe_unused]] const ssize_t told = write(ready[1], &locked, 1);
+            char ignored = 0;
+            [[maybe_unused]] const ssize_t got = read(m_release[0], &ignored, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(m_release[0]);
+        char locked = 0;
+        m_locked = read(ready[0], &locked, 1) == 1 && locked == 1;
+        close(ready[0]);
+    }
+    ~LockHolder()
+    {
+        close(m_release[1]);
+        if (m_pid > 0) {
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool locked() const { return m_locked; }
+
+private:
+    pid_t m_pid = -1;
+    int m_release[2] { -1, -1 };
+    bool m_locked = false;
+};
+
 std::vector<std::string> namesIn(const std::string& folder)
 {
     std::vector<std::string> names;
@@ -97,23 +162,82 @@ protected:
 
 TEST_F(IniFiles, WritersInTwoProcessesLoseNoKey)
 {
-    const auto writer = [this](int process) {
-        return [this, process] {
+    // A link in another folder leads to the same file as its real name does.
+    TempFolder elsewhere;
+    const std::string link = elsewhere.file("linked.ini");
+    fs::create_symlink(m_file, link);
+    struct Case {
+        const char* what;
+        std::string first;
+        std::string second;
+        int keysEach;
+    };
+    const std::vector<Case> cases {
+        { "both by name", m_file, m_file, 500 },
+        { "one through a link in another folder", link, m_file, 400 },
+    };
+    const auto writer = [this](const std::string& file, int process, int keys) {
+        return [this, file, process, keys] {
             int failed = 0;
-            for (int i = 0; i < 500; ++i) {
+            for (int i = 0; i < keys; ++i) {
                 const std::string key = "p" + std::to_string(process) + "k" + std::to_string(i);
-                failed += put("Shared", key.c_str(), "v") == 1 ? 0 : 1;
+                failed += put("Shared", key.c_str(), "v", file) == 1 ? 0 : 1;
             }
             return failed;
         };
     };
-    const pid_t first = startChild(writer(1));
-    const pid_t second = startChild(writer(2));
-    EXPECT_EQ(finishChild(first).status, 0);
-    EXPECT_EQ(finishChild(second).status, 0);
+    for (const Case& c : cases) {
+        TempFolder::write(m_file, kProfileSample);
+        const pid_t first = startChild(writer(c.first, 1, c.keysEach));
+        const pid_t second = startChild(writer(c.second, 2, c.keysEach));
+        EXPECT_EQ(finishChild(first).status, 0) << c.what;
+        EXPECT_EQ(finishChild(second).status, 0) << c.what;
 
-    const Got keys = get("Shared", nullptr, "", 65536);
-    EXPECT_EQ(std::count(keys.text.begin(), keys.text.end(), '\0'), 1000);
+        const Got keys = get("Shared", nullptr, "", 65536);
+        const auto kept = std::count(keys.text.begin(), keys.text.end(), '\0');
+        EXPECT_EQ(kept, 2 * c.keysEach) << c.what;
+        std::printf("[ figure   ] %s: %ld of %d keys kept\n", c.what, static_cast<long>(kept),
+            2 * c.keysEach);
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+}
+
+TEST_F(IniFiles, CallsWaitForALockAboutTwoSecondsAtMost)
+{
+    struct Case {
+        const char* what;
+        std::string path;
+        int operation;
+        bool writable; // whether a write gets through
+        bool readable;
+    };
+    const std::vector<Case> cases {
+        { "file held exclusively", m_file, LOCK_EX, false, false },
+        { "file held shared", m_file, LOCK_SH, false, true },
+        { "folder held", m_folder.path(), LOCK_EX, true, true },
+    };
+    for (const Case& c : cases) {
+        const LockHolder holder(c.path, c.operation);
+        ASSERT_TRUE(holder.locked()) << c.what;
+        win::BOOL written = 0;
+        const double writing = wallSecondsOf([&] { written = put("Main", "Name", "x"); });
+        const win::DWORD writeError = m_profile->GetLastError();
+        Got got {};
+        const double reading = wallSecondsOf([&] { got = get("Main", "Word", "d"); });
+        const win::DWORD readError = m_profile->GetLastError();
+        std::printf("[ figure   ] %s: write %.2f s, read %.2f s\n", c.what, writing, reading);
+
+        EXPECT_LT(writing, 5.0) << c.what;
+        EXPECT_LT(reading, 5.0) << c.what;
+        EXPECT_EQ(written, c.writable ? 1 : 0) << c.what;
+        EXPECT_EQ(writeError, c.writable ? 0u : 33u) << c.what;
+        EXPECT_EQ(got.text, c.readable ? "abc" : "d") << c.what;
+        EXPECT_EQ(readError, c.readable ? 0u : 33u) << c.what;
+        if (!c.writable) {
+            EXPECT_GT(writing, 1.0) << c.what; // it did wait for the holder
+        }
+    }
+    EXPECT_EQ(get("Main", "Name", "d").text, "x"); // the one write that got through
 }
 
 TEST_F(IniFiles, AHundredMegabyteFileAnswersQuicklyFromOneBuffer)
@@ -243,6 +367,30 @@ TEST_F(IniFiles, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
     EXPECT_EQ(get("Main", "Name", "d", 256, file).text, "in place");
     EXPECT_EQ(get("Other Section", "Last", "d", 256, file).text, "no line break");
     EXPECT_EQ(namesIn(folder), (std::vector<std::string> { "settings.ini" }));
+}
+
+TEST_F(IniFiles, AWritableFileInAFolderThatCannotBeListedIsWritten)
+{
+    // A drop box: its users may reach and write files in it, but not list it.
+    const std::string folder = m_folder.file("dropbox");
+    fs::create_directory(folder);
+    const std::string file = folder + "/settings.ini";
+    TempFolder::write(file, kProfileSample);
+    ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 01333), 0);
+
+    const ChildRun run = inChild([&] {
+        if (!dropPrivileges()) {
+            return 3;
+        }
+        if (put("Main", "Name", "dropped", file) != 1) {
+            return 1;
+        }
+        return get("Main", "Name", "d", 256, file).text == "dropped" ? 0 : 2;
+    });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(get("Main", "Name", "d", 256, file).text, "dropped");
+    EXPECT_EQ(get("Other Section", "Last", "d", 256, file).text, "no line break");
 }
 
 TEST_F(IniFiles, KilledWritersLeaveNoTemporaryFiles)
