@@ -393,6 +393,43 @@ TEST_F(IniFiles, AWritableFileInAFolderThatCannotBeListedIsWritten)
     EXPECT_EQ(get("Other Section", "Last", "d", 256, file).text, "no line break");
 }
 
+TEST_F(IniFiles, AWriteInAFolderOfAHundredThousandFilesIsQuick)
+{
+    for (int i = 0; i < 100000; ++i) {
+        close(open(m_folder.file("other" + std::to_string(i)).c_str(),
+            O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    }
+    struct Median {
+        double processor;
+        double wall;
+    };
+    const auto medianWrite = [this](const std::string& file) {
+        std::vector<double> processor;
+        std::vector<double> wall;
+        for (int i = 0; i < 5; ++i) {
+            const std::string value = std::to_string(i);
+            wall.push_back(wallSecondsOf([&] {
+                processor.push_back(
+                    secondsOf([&] { EXPECT_EQ(put("Main", "Name", value.c_str(), file), 1); }));
+            }));
+        }
+        std::sort(processor.begin(), processor.end());
+        std::sort(wall.begin(), wall.end());
+        return Median { processor[2], wall[2] };
+    };
+    TempFolder small;
+    const std::string alone = small.file("settings.ini");
+    TempFolder::write(alone, kProfileSample);
+    const Median crowded = medianWrite(m_file);
+    const Median usual = medianWrite(alone);
+    std::printf("[ figure   ] write, median of 5: among 100,000 files %.1f ms processor, %.1f ms "
+                "wall; alone %.1f ms processor, %.1f ms wall\n",
+        crowded.processor * 1000, crowded.wall * 1000, usual.processor * 1000, usual.wall * 1000);
+    // Processor time: listing the folder is the machine's work, waiting for the disk is not.
+    EXPECT_LT(crowded.processor, 0.050);
+    EXPECT_LT(crowded.processor, usual.processor + 0.005); // the other files cost nothing
+}
+
 TEST_F(IniFiles, KilledWritersLeaveNoTemporaryFiles)
 {
     for (int round = 0; round < 20; ++round) {
@@ -406,20 +443,15 @@ TEST_F(IniFiles, KilledWritersLeaveNoTemporaryFiles)
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
-    // A named leftover of a process that is gone goes at the next write; one of a live
-    // process may still be in use and stays.
-    const pid_t gone = fork();
-    if (gone == 0) {
-        _exit(0);
-    }
-    waitpid(gone, nullptr, 0);
-    const std::string dead = ".settings.ini.tmp~" + std::to_string(gone) + ".abcdefghij";
-    const std::string live = ".settings.ini.tmp~" + std::to_string(getpid()) + ".abcdefghij";
-    TempFolder::write(m_folder.file(dead), "left");
-    TempFolder::write(m_folder.file(live), "in use");
-
+    // What a writer killed after naming its temporary file leaves goes at the next write,
+    // which looks for it by its name alone.
+    TempFolder::write(m_folder.file(".settings.ini.tmp~"), "left");
     EXPECT_EQ(put("Main", "Name", "last"), 1);
-    EXPECT_EQ(namesIn(m_folder.path()), (std::vector<std::string> { live, "settings.ini" }));
+    EXPECT_EQ(namesIn(m_folder.path()), (std::vector<std::string> { "settings.ini" }));
+    // A name too long to lend itself to a temporary name still gets one.
+    const std::string longName(250, 'n');
+    EXPECT_EQ(put("Main", "Name", "long", m_folder.file(longName)), 1);
+    EXPECT_EQ(namesIn(m_folder.path()), (std::vector<std::string> { longName, "settings.ini" }));
     EXPECT_EQ(get("Other Section", "Last", "d").text, "no line break");
 }
 
