@@ -66,11 +66,46 @@ bool IniFile::isNamed(int folder, const std::string& name) const
 win::DWORD IniFile::readAll()
 {
     try {
-        return readWhole(static_cast<std::size_t>(m_status.st_size));
+        m_unfinished
+            = RewriteRecord::find(m_fd.get(), static_cast<std::uint64_t>(m_status.st_size));
+        return m_unfinished ? readUnfinished(*m_unfinished)
+                            : readWhole(static_cast<std::size_t>(m_status.st_size));
     } catch (const std::bad_alloc&) {
         m_bytes = std::string();
         return win::ERROR_NOT_ENOUGH_MEMORY;
     }
+}
+
+win::DWORD IniFile::readUnfinished(const RewriteRecord& record)
+{
+    if (record.oldSize > kLargestSize) {
+        return IniFileError::kFileTooLarge;
+    }
+    m_bytes.resize(static_cast<std::size_t>(record.oldSize));
+    const std::uint64_t rest
+        = record.stage == RewriteRecord::Stage::Copied ? record.copyAt : record.kept;
+    const auto kept = static_cast<std::size_t>(record.kept);
+    if (const win::DWORD error = readExactly(0, kept, m_bytes.data()); error != 0) {
+        return error;
+    }
+    return readExactly(rest, m_bytes.size() - kept, m_bytes.data() + kept);
+}
+
+win::DWORD IniFile::readExactly(std::uint64_t offset, std::size_t length, char* into)
+{
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t count
+            = ::pread(m_fd.get(), into + got, length - got, static_cast<off_t>(offset + got));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return IniFileError::fromErrno(count < 0 ? errno : EIO, IniFileError::Target::File);
+        }
+        got += static_cast<std::size_t>(count);
+    }
+    return win::ERROR_SUCCESS;
 }
 
 win::DWORD IniFile::readWhole(std::size_t size)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/posix/FileLock.h"
+#include "platform/posix/RewriteRecord.h"
 #include "platform/posix/UniqueDescriptor.h"
 #include "platform/win/WinTypes.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
@@ -32,6 +34,7 @@ public:
         FileLock::Deadline deadline, const std::function<bool()>& stillWanted = nullptr);
     // Whether `name` in `folder` still names this file, which a writer may have replaced.
     bool isNamed(int folder, const std::string& name) const;
+    // The whole content; for a file whose rewrite in place died, the content it had.
     win::DWORD readAll();
 
     bool isOpen() const { return m_fd.valid(); }
@@ -39,15 +42,20 @@ public:
     const struct stat& status() const { return m_status; }
     const std::string& bytes() const { return m_bytes; }
     std::string takeBytes() { return std::move(m_bytes); }
+    // The record the content was read through, when a rewrite in place did not finish.
+    const std::optional<RewriteRecord>& unfinished() const { return m_unfinished; }
 
 private:
     win::DWORD take(UniqueDescriptor fd);
     win::DWORD readWhole(std::size_t size);
+    win::DWORD readUnfinished(const RewriteRecord& record);
+    win::DWORD readExactly(std::uint64_t offset, std::size_t length, char* into);
 
     UniqueDescriptor m_fd;
     Access m_access = Access::Read;
     struct stat m_status { };
     std::string m_bytes;
+    std::optional<RewriteRecord> m_unfinished;
 };
 
 } // namespace tarnwick::posix

@@ -119,9 +119,11 @@ win::DWORD IniFileUpdate::write(std::string_view bytes, const IniEdit& edit)
         edit.after(bytes) };
     int failure = AtomicFileWriter::replace(
         m_location.folder(), m_location.name(), whole, &m_file.status());
-    // A writable file in a folder that is not can still be changed, just not atomically.
+    // A writable file in a folder that is not can still be changed, just not by replacing it.
     if (failure == EACCES || failure == EPERM) {
-        failure = InPlaceFileWriter::overwrite(m_file.descriptor(), whole);
+        const std::array<std::string_view, 2> rest { edit.text, edit.after(bytes) };
+        failure = InPlaceFileWriter::rewrite(
+            m_file.descriptor(), { bytes, m_file.unfinished(), edit.at, rest });
     }
     if (failure == 0) {
         m_created = false;

@@ -14,6 +14,7 @@ target_sources(platform_posix PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/NameFolding.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PosixProfile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileNumber.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RewriteRecord.cpp
 )
 # The line scan is the inner loop of every INI call, over files of up to 128 MB: it is
 # optimised in every build, so that a debug build's tests time the code, not the build.

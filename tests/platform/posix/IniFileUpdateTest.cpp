@@ -1,6 +1,7 @@
 #include "platform/posix/IniFile.h"
 #include "platform/posix/PosixProfile.h"
 #include "support/ProfileFixture.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,10 @@
 #include <fstream>
 #include <functional>
 #include <linux/capability.h>
+#include <poll.h>
+#include <random>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -391,6 +395,139 @@ TEST_F(IniFiles, AWritableFileInAFolderThatCannotBeListedIsWritten)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(get("Main", "Name", "d", 256, file).text, "dropped");
     EXPECT_EQ(get("Other Section", "Last", "d", 256, file).text, "no line break");
+}
+
+// In a child with a 64 KB file system of its own: a write that does not fit, to a file in
+// a read-only folder and to one reached through a link. Exit status: 0 each answered 112
+// and left its file and the link as they were, 1 one did not, 2 no file system could be
+// mounted here.
+int writeToAFullDisk(const std::string& mountPoint, win::Profile& profile)
+{
+    if (!mountSmallFileSystem(mountPoint, "64k")) {
+        return 2;
+    }
+    const std::string locked = mountPoint + "/locked";
+    const std::string data = mountPoint + "/data";
+    const std::string links = mountPoint + "/links";
+    for (const std::string& folder : { locked, data, links }) {
+        fs::create_directory(folder);
+    }
+    TempFolder::write(locked + "/settings.ini", kProfileSample);
+    TempFolder::write(data + "/settings.ini", kProfileSample);
+    fs::create_symlink("../data/settings.ini", links + "/settings.ini");
+    if (chmod((locked + "/settings.ini").c_str(), 0666) != 0 || chmod(locked.c_str(), 0555) != 0
+        || !dropPrivileges()) {
+        return 1;
+    }
+    const std::string large(100000, 'x');
+    for (const std::string& file : { locked + "/settings.ini", links + "/settings.ini" }) {
+        const bool refused
+            = profile.WritePrivateProfileStringA("Main", "Name", large.c_str(), file.c_str()) == 0
+            && profile.GetLastError() == 112;
+        if (!refused || TempFolder::read(file) != kProfileSample) {
+            return 1;
+        }
+    }
+    return fs::is_symlink(links + "/settings.ini") ? 0 : 1;
+}
+
+TEST_F(IniFiles, AFullDiskAnswers112AndLeavesTheFileAsItWas)
+{
+    const std::string mountPoint = m_folder.file("small");
+    fs::create_directory(mountPoint);
+    const ChildRun run = inChild([&] { return writeToAFullDisk(mountPoint, *m_profile); });
+    if (run.status == 2) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    EXPECT_EQ(run.status, 0);
+}
+
+/// Tells when a file is written to, from the kernel's notes of its changes.
+class ChangeWatch {
+public:
+    explicit ChangeWatch(const std::string& file)
+        : m_fd(inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
+    {
+        inotify_add_watch(m_fd, file.c_str(), IN_MODIFY);
+    }
+    ~ChangeWatch() { close(m_fd); }
+    ChangeWatch(const ChangeWatch&) = delete;
+    ChangeWatch& operator=(const ChangeWatch&) = delete;
+
+    // Forgets the changes seen so far.
+    void forget()
+    {
+        char events[4096];
+        while (read(m_fd, events, sizeof events) > 0) { }
+    }
+    // Waits for the next change, two seconds at most.
+    void waitForChange()
+    {
+        pollfd watch { m_fd, POLLIN, 0 };
+        poll(&watch, 1, 2000);
+    }
+
+private:
+    int m_fd;
+};
+
+TEST_F(IniFiles, AKilledRewriteInPlaceLeavesTheOldOrTheNewContent)
+{
+    // In memory where the system has a memory file system, so that the kills fall on the
+    // writing, not on waits for the disk.
+    const TempFolder memory(fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path());
+    const std::string folder = memory.file("locked");
+    fs::create_directory(folder);
+    const std::string file = folder + "/settings.ini";
+    std::string content = "[Main]\r\nEdited=first\r\n[Filler]\r\n";
+    for (int i = 0; i < 200000; ++i) {
+        content += "key" + std::to_string(i) + "=a value of some length\r\n";
+    }
+    content += "[Last]\r\nKey=last\r\n";
+    TempFolder::write(file, content);
+    ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    constexpr win::DWORD kListSize = 1u << 23;
+    const std::string fillerKeys = get("Filler", nullptr, "", kListSize, file).text;
+
+    ChangeWatch watch(file);
+    // Starts a rewrite in a process without privileges, and answers once it writes.
+    const auto startRewrite = [&](const std::string& value) {
+        watch.forget();
+        const pid_t writer = startChild([&, value] {
+            if (!dropPrivileges()) {
+                return 2;
+            }
+            return put("Main", "Edited", value.c_str(), file) == 1 ? 0 : 1;
+        });
+        watch.waitForChange();
+        return writer;
+    };
+    // One whole rewrite is timed from its first change, and the others killed anywhere in
+    // that time after theirs.
+    const pid_t timed = startRewrite("second");
+    const double writing = wallSecondsOf([&] { EXPECT_EQ(finishChild(timed).status, 0); });
+    std::mt19937 pick(std::random_device {}());
+    std::uniform_real_distribution<double> moment(0.0, writing);
+    std::string previous = "second";
+    for (int round = 0; round < 20; ++round) {
+        // Longer and shorter by turns, so that the rest of the file moves both ways, and
+        // never the value the file holds, so that each rewrite writes.
+        const std::string value
+            = round % 2 == 0 ? std::string(200 + round, 'v') : "short" + std::to_string(round);
+        const pid_t writer = startRewrite(value);
+        std::this_thread::sleep_for(std::chrono::duration<double>(moment(pick)));
+        kill(writer, SIGKILL);
+        finishChild(writer);
+
+        const std::string edited = get("Main", "Edited", "gone", 1024, file).text;
+        EXPECT_TRUE(edited == previous || edited == value) << round << ": " << edited;
+        EXPECT_TRUE(get("Filler", nullptr, "", kListSize, file).text == fillerKeys) << round;
+        EXPECT_EQ(get("Last", "Key", "gone", 256, file).text, "last") << round;
+        EXPECT_EQ(get(nullptr, nullptr, "", 256, file).text, "Main\0Filler\0Last\0"s) << round;
+        previous = edited;
+    }
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string> { "settings.ini" }));
 }
 
 TEST_F(IniFiles, AWriteInAFolderOfAHundredThousandFilesIsQuick)
