@@ -4,10 +4,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -15,11 +16,28 @@ namespace tarnwick::posix {
 
 namespace {
 
-// Temporary names are "<prefix><pid>.<random>"; the pid tells a later writer whether the
-// process that made one is gone.
-std::string temporaryPrefix(const std::string& name) { return "." + name.substr(0, 64) + ".tmp~"; }
+// The temporary file's name, one for each file. Only the holder of the file's lock writes
+// it, so a file of that name found by a writer was left by one that died; it goes, and no
+// folder is listed to find such leftovers. A name too long for one of its own is cut and
+// told apart by a hash of the whole.
+std::string temporaryName(const std::string& name)
+{
+    std::string temporary = "." + name + ".tmp~";
+    if (temporary.size() <= NAME_MAX) {
+        return temporary;
+    }
+    std::uint64_t hash = 0xcbf29ce484222325; // FNV-1a
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    }
+    char digits[17] = {};
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return "." + name.substr(0, 200) + "." + digits + ".tmp~";
+}
 
-std::string randomLetters()
+// A name no other writer uses, for when the usual one cannot be freed: another user's
+// file may hold it in a folder where only owners remove files.
+std::string randomName(const std::string& name)
 {
     constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
     unsigned char bytes[10];
@@ -34,12 +52,18 @@ std::string randomLetters()
     for (const unsigned char byte : bytes) {
         letters += kLetters[byte % kLetters.size()];
     }
-    return letters;
+    return "." + name.substr(0, 64) + ".tmp~" + letters;
 }
 
-std::string temporaryName(const std::string& name)
+// The name to try at `attempt`: the usual one first, freed of a dead writer's leftover.
+std::string candidateName(int folder, const std::string& name, int attempt)
 {
-    return temporaryPrefix(name) + std::to_string(getpid()) + "." + randomLetters();
+    if (attempt > 0) {
+        return randomName(name);
+    }
+    std::string temporary = temporaryName(name);
+    unlinkat(folder, temporary.c_str(), 0);
+    return temporary;
 }
 
 bool writeAll(int fd, std::string_view content)
@@ -82,7 +106,7 @@ int AtomicFileWriter::linkTemporary(
 {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary = temporaryName(name);
+        temporary = candidateName(folder, name, attempt);
         if (linkat(AT_FDCWD, self.c_str(), folder, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             return 0;
         }
@@ -97,7 +121,7 @@ int AtomicFileWriter::createNamedTemporary(
     int folder, const std::string& name, mode_t mode, std::string& temporary)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary = temporaryName(name);
+        temporary = candidateName(folder, name, attempt);
         const int fd = openat(
             folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) {
@@ -105,30 +129,6 @@ int AtomicFileWriter::createNamedTemporary(
         }
     }
     return -EEXIST;
-}
-
-void AtomicFileWriter::removeLeftovers(int folder, const std::string& name)
-{
-    const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
-    if (dir == nullptr) {
-        if (listing >= 0) {
-            close(listing);
-        }
-        return;
-    }
-    const std::string prefix = temporaryPrefix(name);
-    while (const dirent* entry = readdir(dir)) {
-        const std::string_view entryName(entry->d_name);
-        if (entryName.substr(0, prefix.size()) != prefix) {
-            continue;
-        }
-        const long pid = std::strtol(entry->d_name + prefix.size(), nullptr, 10);
-        if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-            unlinkat(folder, entry->d_name, 0);
-        }
-    }
-    closedir(dir);
 }
 
 int AtomicFileWriter::writeUnnamed(int folder, const std::string& name,
@@ -166,7 +166,6 @@ int AtomicFileWriter::writeNamed(int folder, const std::string& name,
 int AtomicFileWriter::replace(int folder, const std::string& name,
     std::span<const std::string_view> content, const struct stat* existing)
 {
-    removeLeftovers(folder, name);
     const mode_t mode = existing != nullptr ? S_IRUSR | S_IWUSR : 0666;
     std::string temporary;
     // Unnamed until it is complete, a temporary file cannot be left behind by a crash.

@@ -10,10 +10,11 @@ namespace tarnwick::posix {
 /// Replaces a file's whole content so that a reader, or a crash at any moment, finds
 /// either the old file or the new one, never a mixture: the content goes to a temporary
 /// file in the same folder, is flushed to disk, and is renamed over the file. The
-/// temporary file has no name while it is written where the file system allows it, and
-/// an unpredictable one otherwise; what a killed writer left behind is removed by the
-/// next one. An existing file keeps its permission bits (and its owner, where allowed);
-/// a new one gets the usual bits for new files.
+/// temporary file has no name while it is written where the file system allows it. The
+/// caller holds the file's lock, so the name it then gets is the file's own temporary
+/// name, which the next writer frees if a killed one left it behind. An existing file
+/// keeps its permission bits (and its owner, where allowed); a new one gets the usual
+/// bits for new files.
 class AtomicFileWriter {
 public:
     // `content` is written as the concatenation of its pieces. Answers 0 or the errno
@@ -35,7 +36,6 @@ private:
     static int linkTemporary(int folder, int fd, const std::string& name, std::string& temporary);
     static int createNamedTemporary(
         int folder, const std::string& name, mode_t mode, std::string& temporary);
-    static void removeLeftovers(int folder, const std::string& name);
 };
 
 } // namespace tarnwick::posix

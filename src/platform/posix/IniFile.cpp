@@ -5,18 +5,40 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
-#include <sys/file.h>
 
 namespace tarnwick::posix {
+
+namespace {
+
+constexpr int kOpenFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+} // namespace
 
 win::DWORD IniFile::open(int folder, const std::string& name, Access access)
 {
     m_access = access;
     const int mode = access == Access::Read ? O_RDONLY : O_RDWR;
-    UniqueDescriptor fd(::openat(folder, name.c_str(), mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    UniqueDescriptor fd(::openat(folder, name.c_str(), mode | kOpenFlags));
     if (!fd.valid()) {
         return IniFileError::fromErrno(errno, IniFileError::Target::File);
     }
+    return take(std::move(fd));
+}
+
+win::DWORD IniFile::create(int folder, const std::string& name)
+{
+    m_access = Access::Update;
+    UniqueDescriptor fd(
+        ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | kOpenFlags, 0666));
+    if (!fd.valid()) {
+        return errno == EEXIST ? kFileExists
+                               : IniFileError::fromErrno(errno, IniFileError::Target::Folder);
+    }
+    return take(std::move(fd));
+}
+
+win::DWORD IniFile::take(UniqueDescriptor fd)
+{
     if (::fstat(fd.get(), &m_status) != 0) {
         return IniFileError::fromErrno(errno, IniFileError::Target::File);
     }
@@ -27,27 +49,70 @@ win::DWORD IniFile::open(int folder, const std::string& name, Access access)
     return win::ERROR_SUCCESS;
 }
 
+FileLock::Outcome IniFile::lock(
+    FileLock::Deadline deadline, const std::function<bool()>& stillWanted)
+{
+    const auto mode = m_access == Access::Read ? FileLock::Mode::Shared : FileLock::Mode::Exclusive;
+    return FileLock::take(m_fd.get(), mode, deadline, stillWanted);
+}
+
+bool IniFile::isNamed(int folder, const std::string& name) const
+{
+    struct stat named { };
+    return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
+        && named.st_dev == m_status.st_dev && named.st_ino == m_status.st_ino;
+}
+
 win::DWORD IniFile::readAll()
 {
-    while (::flock(m_fd.get(), m_access == Access::Read ? LOCK_SH : LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            break; // a file system without locks is still read
-        }
-    }
-    std::size_t size = static_cast<std::size_t>(m_status.st_size);
-    if (size > kLargestSize) {
-        return IniFileError::kFileTooLarge;
-    }
     try {
-        return readBytes(size);
+        m_unfinished
+            = RewriteRecord::find(m_fd.get(), static_cast<std::uint64_t>(m_status.st_size));
+        return m_unfinished ? readUnfinished(*m_unfinished)
+                            : readWhole(static_cast<std::size_t>(m_status.st_size));
     } catch (const std::bad_alloc&) {
         m_bytes = std::string();
         return win::ERROR_NOT_ENOUGH_MEMORY;
     }
 }
 
-win::DWORD IniFile::readBytes(std::size_t size)
+win::DWORD IniFile::readUnfinished(const RewriteRecord& record)
 {
+    if (record.oldSize > kLargestSize) {
+        return IniFileError::kFileTooLarge;
+    }
+    m_bytes.resize(static_cast<std::size_t>(record.oldSize));
+    const std::uint64_t rest
+        = record.stage == RewriteRecord::Stage::Copied ? record.copyAt : record.kept;
+    const auto kept = static_cast<std::size_t>(record.kept);
+    if (const win::DWORD error = readExactly(0, kept, m_bytes.data()); error != 0) {
+        return error;
+    }
+    return readExactly(rest, m_bytes.size() - kept, m_bytes.data() + kept);
+}
+
+win::DWORD IniFile::readExactly(std::uint64_t offset, std::size_t length, char* into)
+{
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t count
+            = ::pread(m_fd.get(), into + got, length - got, static_cast<off_t>(offset + got));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return IniFileError::fromErrno(count < 0 ? errno : EIO, IniFileError::Target::File);
+        }
+        got += static_cast<std::size_t>(count);
+    }
+    return win::ERROR_SUCCESS;
+}
+
+win::DWORD IniFile::readWhole(std::size_t size)
+{
+    if (size > kLargestSize) {
+        return IniFileError::kFileTooLarge;
+    }
     // One byte more than expected shows whether the file grew since it was looked at.
     m_bytes.resize(size + 1);
     std::size_t got = 0;

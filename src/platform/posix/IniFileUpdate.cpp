@@ -9,108 +9,127 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <unistd.h>
 
 namespace tarnwick::posix {
 
-IniFileUpdate::IniFileUpdate(UniqueDescriptor folder, std::string name)
-    : m_folder(std::move(folder))
-    , m_name(std::move(name))
+IniFileUpdate::IniFileUpdate(std::string path)
+    : m_path(std::move(path))
+    , m_deadline(FileLock::deadlineFromNow())
 {
 }
 
 win::DWORD IniFileUpdate::apply(const std::string& path, Missing missing, const Change& change)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder
-        = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty()) {
-        return win::ERROR_ACCESS_DENIED; // a path naming a folder
-    }
-    UniqueDescriptor folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folderFd.valid()) {
-        return IniFileError::fromErrno(errno, IniFileError::Target::Folder);
-    }
-    while (flock(folderFd.get(), LOCK_EX) != 0 && errno == EINTR) { }
-    IniFileUpdate update(std::move(folderFd), std::move(name));
+    IniFileUpdate update(path);
     return update.run(missing, change);
 }
 
 win::DWORD IniFileUpdate::run(Missing missing, const Change& change)
 {
-    if (const win::DWORD error = m_file.open(m_folder.get(), m_name, IniFile::Access::Update);
-        error == win::ERROR_FILE_NOT_FOUND) {
-        if (missing == Missing::Skip) {
-            return win::ERROR_SUCCESS; // nothing to remove from a file that does not exist
-        }
-    } else if (error != win::ERROR_SUCCESS) {
+    if (const win::DWORD error = openLocked(missing); error != win::ERROR_SUCCESS) {
         return error;
-    } else if (FilePermission::ofStatus(m_file.status()) == FilePermission::State::ReadOnly) {
+    }
+    if (!m_file.isOpen()) {
+        return win::ERROR_SUCCESS; // nothing to remove from a file that does not exist
+    }
+    const win::DWORD error = edit(change);
+    // A file made for a write that did not happen goes again, while its lock keeps other
+    // writers from replacing it in the meantime.
+    if (m_created && m_file.isNamed(m_location.folder(), m_location.name())) {
+        unlinkat(m_location.folder(), m_location.name().c_str(), 0);
+    }
+    return error;
+}
+
+win::DWORD IniFileUpdate::openLocked(Missing missing)
+{
+    for (;;) {
+        bool settled = true;
+        if (const win::DWORD error = tryOpenLocked(missing, settled); error != win::ERROR_SUCCESS) {
+            return error;
+        }
+        if (settled) {
+            return win::ERROR_SUCCESS;
+        }
+        if (std::chrono::steady_clock::now() >= m_deadline) {
+            return FileLock::kLockViolation;
+        }
+    }
+}
+
+win::DWORD IniFileUpdate::tryOpenLocked(Missing missing, bool& settled)
+{
+    // Looked up afresh each time: a link may lead somewhere else by now.
+    if (const win::DWORD error = m_location.resolve(m_path); error != win::ERROR_SUCCESS) {
+        return error;
+    }
+    const int folder = m_location.folder();
+    const std::string& name = m_location.name();
+    m_file = IniFile();
+    m_created = false;
+    win::DWORD error = m_file.open(folder, name, IniFile::Access::Update);
+    if (error == win::ERROR_FILE_NOT_FOUND) {
+        if (missing == Missing::Skip) {
+            return win::ERROR_SUCCESS;
+        }
+        // Made empty and locked like any other file: writers that make it at once meet here.
+        error = m_file.create(folder, name);
+        settled = error != IniFile::kFileExists;
+        m_created = error == win::ERROR_SUCCESS;
+        if (!settled) {
+            return win::ERROR_SUCCESS;
+        }
+    }
+    if (error != win::ERROR_SUCCESS) {
+        return error;
+    }
+    if (!m_created
+        && FilePermission::ofStatus(m_file.status()) == FilePermission::State::ReadOnly) {
         return win::ERROR_ACCESS_DENIED;
-    } else if (const win::DWORD readError = m_file.readAll(); readError != win::ERROR_SUCCESS) {
-        return readError;
+    }
+    const auto named = [&] { return m_file.isNamed(folder, name); };
+    const FileLock::Outcome outcome = m_file.lock(m_deadline, named);
+    if (outcome == FileLock::Outcome::TimedOut) {
+        return FileLock::kLockViolation;
+    }
+    settled = outcome == FileLock::Outcome::Taken && named();
+    return win::ERROR_SUCCESS;
+}
+
+win::DWORD IniFileUpdate::edit(const Change& change)
+{
+    if (const win::DWORD error = m_file.readAll(); error != win::ERROR_SUCCESS) {
+        return error;
     }
     const std::string_view bytes = m_file.bytes();
-    const bool utf16 = IniEncoding::of(bytes) == IniEncoding::Kind::Utf16;
-    const std::string decoded = utf16 ? IniEncoding::fromUtf16(bytes) : std::string();
-    const std::string_view text = utf16 ? std::string_view(decoded) : bytes;
+    const IniEncoding::Kind kind = IniEncoding::of(bytes);
+    if (kind == IniEncoding::Kind::Bytes) {
+        const auto edit = change(IniDocument(bytes));
+        return edit ? write(bytes, *edit) : win::ERROR_SUCCESS;
+    }
+    const std::string text = IniEncoding::decode(bytes, kind);
     const auto edit = change(IniDocument(text));
-    if (!edit) {
+    return edit ? write(bytes, IniEncoding::encodeEdit(bytes, kind, *edit)) : win::ERROR_SUCCESS;
+}
+
+win::DWORD IniFileUpdate::write(std::string_view bytes, const IniEdit& edit)
+{
+    const std::array<std::string_view, 3> whole { edit.before(bytes), edit.text,
+        edit.after(bytes) };
+    int failure = AtomicFileWriter::replace(
+        m_location.folder(), m_location.name(), whole, &m_file.status());
+    // A writable file in a folder that is not can still be changed, just not by replacing it.
+    if (failure == EACCES || failure == EPERM) {
+        const std::array<std::string_view, 2> rest { edit.text, edit.after(bytes) };
+        failure = InPlaceFileWriter::rewrite(
+            m_file.descriptor(), { bytes, m_file.unfinished(), edit.at, rest });
+    }
+    if (failure == 0) {
+        m_created = false;
         return win::ERROR_SUCCESS;
     }
-    if (utf16) {
-        const std::string encoded = IniEncoding::toUtf16(edit->appliedTo(text));
-        const std::array<std::string_view, 1> content { encoded };
-        return write(content);
-    }
-    const std::array<std::string_view, 3> content { edit->before(text), edit->text,
-        edit->after(text) };
-    return write(content);
-}
-
-bool IniFileUpdate::nameIsLink() const
-{
-    struct stat info { };
-    return fstatat(m_folder.get(), m_name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0
-        && S_ISLNK(info.st_mode);
-}
-
-win::DWORD IniFileUpdate::openThroughLink()
-{
-    // A dangling link gets its file created where it points, as the kernel's open does.
-    const int fd = openat(
-        m_folder.get(), m_name.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return IniFileError::fromErrno(errno, IniFileError::Target::Folder);
-    }
-    close(fd);
-    const win::DWORD error = m_file.open(m_folder.get(), m_name, IniFile::Access::Update);
-    return error == win::ERROR_SUCCESS ? m_file.readAll() : error;
-}
-
-win::DWORD IniFileUpdate::write(std::span<const std::string_view> content)
-{
-    // Renaming over a link would put a plain file in its place; the file it names is
-    // rewritten instead, reached by the kernel's own rules for following links.
-    if (nameIsLink()) {
-        if (!m_file.isOpen()) {
-            if (const win::DWORD error = openThroughLink(); error != win::ERROR_SUCCESS) {
-                return error;
-            }
-        }
-        const int failure = InPlaceFileWriter::overwrite(m_file.descriptor(), content);
-        return failure == 0 ? win::ERROR_SUCCESS
-                            : IniFileError::fromErrno(failure, IniFileError::Target::Folder);
-    }
-    int failure = AtomicFileWriter::replace(
-        m_folder.get(), m_name, content, m_file.isOpen() ? &m_file.status() : nullptr);
-    // A writable file in a folder that is not can still be changed, just not atomically.
-    if ((failure == EACCES || failure == EPERM) && m_file.isOpen()) {
-        failure = InPlaceFileWriter::overwrite(m_file.descriptor(), content);
-    }
-    return failure == 0 ? win::ERROR_SUCCESS
-                        : IniFileError::fromErrno(failure, IniFileError::Target::Folder);
+    return IniFileError::fromErrno(failure, IniFileError::Target::Folder);
 }
 
 } // namespace tarnwick::posix

@@ -1,21 +1,22 @@
 #pragma once
 
+#include "platform/posix/FileLocation.h"
+#include "platform/posix/FileLock.h"
 #include "platform/posix/IniDocument.h"
 #include "platform/posix/IniFile.h"
-#include "platform/posix/UniqueDescriptor.h"
 #include "platform/win/WinTypes.h"
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 
 namespace tarnwick::posix {
 
-/// One change to an INI file: read, edit and write back while holding an exclusive lock
-/// on the file's folder, so that writers in other processes wait for each other and no
-/// acknowledged write is lost. The file is replaced atomically where its folder allows;
-/// in a read-only folder, or through a symbolic link, it is rewritten in place.
+/// One change to an INI file: read, edit and write back while holding the file's exclusive
+/// lock, so that writers in other processes wait for each other and no acknowledged write
+/// is lost. The file is found where it really lies, links followed, and replaced
+/// atomically in its folder; where that folder is read-only, it is rewritten in place.
+/// A replaced file takes its lock with it, so a writer that waited on it looks again.
 class IniFileUpdate {
 public:
     using Change = std::function<std::optional<IniEdit>(const IniDocument&)>;
@@ -25,16 +26,22 @@ public:
     static win::DWORD apply(const std::string& path, Missing missing, const Change& change);
 
 private:
-    IniFileUpdate(UniqueDescriptor folder, std::string name);
+    explicit IniFileUpdate(std::string path);
 
     win::DWORD run(Missing missing, const Change& change);
-    win::DWORD write(std::span<const std::string_view> content);
-    bool nameIsLink() const;
-    win::DWORD openThroughLink();
+    // Opens the file its path names now, made when missing, and takes its lock. Leaves
+    // m_file closed when the file is missing and is to stay so.
+    win::DWORD openLocked(Missing missing);
+    // One try: false in `settled` when another writer replaced or made the file meanwhile.
+    win::DWORD tryOpenLocked(Missing missing, bool& settled);
+    win::DWORD edit(const Change& change);
+    win::DWORD write(std::string_view bytes, const IniEdit& edit);
 
-    UniqueDescriptor m_folder;
-    std::string m_name;
+    std::string m_path;
+    FileLock::Deadline m_deadline;
+    FileLocation m_location;
     IniFile m_file;
+    bool m_created = false;
 };
 
 } // namespace tarnwick::posix

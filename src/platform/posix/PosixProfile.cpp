@@ -120,13 +120,17 @@ win::DWORD readText(const char* fileName, std::string& text)
 {
     IniFile file;
     win::DWORD error = file.open(AT_FDCWD, posixPath(fileName), IniFile::Access::Read);
+    if (error == win::ERROR_SUCCESS
+        && file.lock(FileLock::deadlineFromNow()) == FileLock::Outcome::TimedOut) {
+        error = FileLock::kLockViolation;
+    }
     if (error == win::ERROR_SUCCESS) {
         error = file.readAll();
     }
     if (error == win::ERROR_SUCCESS) {
-        text = IniEncoding::of(file.bytes()) == IniEncoding::Kind::Utf16
-            ? IniEncoding::fromUtf16(file.bytes())
-            : file.takeBytes();
+        const IniEncoding::Kind kind = IniEncoding::of(file.bytes());
+        text = kind == IniEncoding::Kind::Bytes ? file.takeBytes()
+                                                : IniEncoding::decode(file.bytes(), kind);
     }
     return error;
 }

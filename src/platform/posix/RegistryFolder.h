@@ -6,7 +6,8 @@ namespace tarnwick::posix {
 
 /// Where the registry's store files live: the folder named by TARNWICK_REGISTRY_DIR
 /// when it is set, else "tarnwick" in the user's data folder ($XDG_DATA_HOME, by
-/// default ~/.local/share), as GLib finds it once per process.
+/// default ~/.local/share). A variable that holds no absolute path counts as unset, HOME
+/// too: the user's home is then the one the user database gives.
 class RegistryFolder {
 public:
     static constexpr const char* kVariable = "TARNWICK_REGISTRY_DIR";

@@ -123,6 +123,14 @@ TEST_F(Profile, WriteKeepsTheFilesOwnFormAndLineBreaks)
         }
         return bytes;
     };
+    const auto utf16be = [](std::u16string_view text) {
+        std::string bytes = "\xFE\xFF";
+        for (const char16_t unit : text) {
+            bytes += static_cast<char>(unit >> 8);
+            bytes += static_cast<char>(unit & 0xFF);
+        }
+        return bytes;
+    };
     struct Case {
         const char* what;
         std::string before;
@@ -140,6 +148,17 @@ TEST_F(Profile, WriteKeepsTheFilesOwnFormAndLineBreaks)
             "K\u00cbY", "\u00e9t\u00e9", utf16(u"[\u00dcber]\r\nK\u00eby=\u00e9t\u00e9\r\n") },
         { "new section in a UTF-16 file", utf16(u"[A]\r\n"), "B", "k", "v",
             utf16(u"[A]\r\n[B]\r\nk=v\r\n") },
+        // What cannot be decoded is kept as it was: a lone surrogate, an odd last byte.
+        { "UTF-16 lines not written stay byte for byte",
+            utf16(u"[A]\r\nx=\xD800\r\nk=1\r\ny=\xDC00z\r\n") + "\x41", "A", "k", "2",
+            utf16(u"[A]\r\nx=\xD800\r\nk=2\r\ny=\xDC00z\r\n") + "\x41" },
+        { "new key before an odd last byte", utf16(u"[A]\r\nk=1\r\n") + "\x41", "A", "n", "2",
+            utf16(u"[A]\r\nk=1\r\nn=2\r\n") + "\x41" },
+        { "UTF-16BE names and values", utf16be(u"[\u00dcber]\r\nK\u00eby=v\r\nx=\xD800\r\n"),
+            "\u00fcBER", "K\u00cbY", "\u00e9t\u00e9",
+            utf16be(u"[\u00dcber]\r\nK\u00eby=\u00e9t\u00e9\r\nx=\xD800\r\n") },
+        { "new section in a UTF-16BE file", utf16be(u"[A]\r\n"), "B", "k", "v",
+            utf16be(u"[A]\r\n[B]\r\nk=v\r\n") },
         { "UTF-8 mark stays first", "\xEF\xBB\xBFk=1\n[A]\n", "", "k", "2",
             "\xEF\xBB\xBFk=2\n[A]\n" },
     };
@@ -149,6 +168,8 @@ TEST_F(Profile, WriteKeepsTheFilesOwnFormAndLineBreaks)
         EXPECT_EQ(content(), c.after) << c.what;
     }
     TempFolder::write(m_file, utf16(u"[\u00dcber]\r\nK\u00eby=\u00e9t\u00e9\r\n"));
+    EXPECT_EQ(get("\u00fcber", "k\u00ebY", "d").text, "\u00e9t\u00e9");
+    TempFolder::write(m_file, utf16be(u"[\u00dcber]\r\nK\u00eby=\u00e9t\u00e9\r\n"));
     EXPECT_EQ(get("\u00fcber", "k\u00ebY", "d").text, "\u00e9t\u00e9");
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -187,12 +188,21 @@ TEST_F(Registry, StoreFolderFollowsTheEnvironment)
         const char* home;
         std::string expected;
     };
+    // A home that is empty or relative is no home: the user's entry in the system's
+    // database of users names it instead.
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string ownData = std::string(user->pw_dir) + "/.local/share/tarnwick";
     const std::vector<Case> cases {
         { "/stores", "/data", "/home/u", "/stores" },
         { nullptr, "/data", "/home/u", "/data/tarnwick" },
         { "", "/data", "/home/u", "/data/tarnwick" },
         { nullptr, nullptr, "/home/u", "/home/u/.local/share/tarnwick" },
         { nullptr, "relative", "/home/u", "/home/u/.local/share/tarnwick" },
+        { nullptr, nullptr, "", ownData },
+        { nullptr, "", "relative/home", ownData },
+        { nullptr, "relative", "", ownData },
+        { nullptr, nullptr, nullptr, ownData },
     };
     const auto put = [](const char* name, const char* value) {
         value != nullptr ? setenv(name, value, 1) : unsetenv(name);
@@ -218,7 +228,7 @@ TEST_F(Registry, StoreFolderFollowsTheEnvironment)
             folder.append(chunk, static_cast<std::size_t>(got));
         close(answer[0]);
         waitpid(child, nullptr, 0);
-        EXPECT_EQ(folder, c.expected);
+        EXPECT_EQ(folder, c.expected) << (c.home != nullptr ? c.home : "(no HOME)");
     }
 }
 

@@ -1,12 +1,11 @@
 #include "platform/posix/RegistryFixture.h"
+#include "support/SmallFileSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <sched.h>
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -182,17 +181,7 @@ TEST_F(Store, StoresAreTheOwnersAloneFromTheStart)
 // file system could be mounted here.
 int fillDisk(const std::string& mountPoint)
 {
-    const bool root = geteuid() == 0;
-    if (unshare(root ? CLONE_NEWNS : (CLONE_NEWUSER | CLONE_NEWNS)) != 0)
-        return 2;
-    if (!root) {
-        const std::string uid = "0 " + std::to_string(getuid()) + " 1";
-        TempFolder::write("/proc/self/setgroups", "deny");
-        TempFolder::write("/proc/self/uid_map", uid);
-    }
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 && root)
-        return 2;
-    if (mount("tarnwick", mountPoint.c_str(), "tmpfs", 0, "size=256k") != 0)
+    if (!mountSmallFileSystem(mountPoint, "256k"))
         return 2;
     setenv(posix::RegistryFolder::kVariable, mountPoint.c_str(), 1);
     posix::PosixRegistry registry;

@@ -258,6 +258,17 @@ std::string utf16(std::string_view text)
     return bytes;
 }
 
+// The same as UTF-16BE, whose mark is FE FF.
+std::string utf16be(std::string_view text)
+{
+    std::string bytes = "\xFE\xFF";
+    for (const char c : text) {
+        bytes += '\0';
+        bytes += c;
+    }
+    return bytes;
+}
+
 TEST_F(Profile, ReadsEveryShapeOfFileWindowsReads)
 {
     struct Case {
@@ -269,6 +280,7 @@ TEST_F(Profile, ReadsEveryShapeOfFileWindowsReads)
     };
     const std::vector<Case> cases {
         { "UTF-16 file", utf16("[Main]\r\nName=wide\r\n"), "MAIN", "name", "wide" },
+        { "UTF-16BE file", utf16be("[Main]\r\nName=wide\r\n"), "MAIN", "name", "wide" },
         { "lone CR ends a line", "[Main]\rName=Value\rOther=2\r", "Main", "Other", "2" },
         { "last line ended by CR", "[Main]\r\nk=v\r", "Main", "k", "v" },
         { "null ends a value", "[Main]\r\nName=ab\0cd\r\n"s, "Main", "Name", "ab" },
@@ -314,16 +326,19 @@ TEST_F(Profile, ListsSectionsAndKeysOfEveryShapeOfFile)
 
 TEST_F(Profile, WritesEveryShapeOfFileWithoutDamage)
 {
-    // A write to a UTF-16 file stays UTF-16; one to a file of lone CRs changes the key in
-    // place rather than adding a second copy; one to section "" goes before the first
-    // header, with no "[]" header added.
-    TempFolder::write(m_file, utf16("[Main]\r\nName=Value\r\n"));
-    EXPECT_EQ(put("Main", "Added", "1"), 1);
-    const std::string wide = TempFolder::read(m_file);
-    EXPECT_EQ(wide.substr(0, 2), "\xFF\xFE");
-    EXPECT_NE(wide.find(utf16("Added=1").substr(2)), std::string::npos);
-    EXPECT_EQ(wide.find("Added=1"), std::string::npos);
-    EXPECT_EQ(get("Main", "Name", "d").text, "Value");
+    // A write to a UTF-16 file stays UTF-16 of the same byte order; one to a file of lone
+    // CRs changes the key in place rather than adding a second copy; one to section ""
+    // goes before the first header, with no "[]" header added.
+    for (const auto& encode : { utf16, utf16be }) {
+        TempFolder::write(m_file, encode("[Main]\r\nName=Value\r\n"));
+        EXPECT_EQ(put("Main", "Added", "1"), 1);
+        const std::string wide = TempFolder::read(m_file);
+        EXPECT_EQ(wide.substr(0, 2), encode("").substr(0, 2));
+        EXPECT_NE(wide.find(encode("Added=1").substr(2)), std::string::npos);
+        EXPECT_EQ(wide.find("Added=1"), std::string::npos);
+        EXPECT_EQ(get("Main", "Name", "d").text, "Value");
+        EXPECT_EQ(get("Main", "Added", "d").text, "1");
+    }
 
     TempFolder::write(m_file, "[Main]\rName=Value\rOther=2\r");
     EXPECT_EQ(put("Main", "Name", "changed"), 1);
