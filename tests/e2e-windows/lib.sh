@@ -35,9 +35,11 @@ start_xvfb() {
     fail "no Xvfb display could be started"
 }
 
-# A prefix of our own, booted while the display is up so that Wine draws on it.
+# A prefix of our own, booted while the display is up so that Wine draws on it. Wine's menu
+# builder stays off, so that nothing reaches the desktop menus and file types of the home.
 fresh_prefix() {
-    export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+    export WINEPREFIX=$work/prefix WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
     mkdir -p "$WINEPREFIX"
     wineserver -p
     wineboot -i >/dev/null 2>&1 </dev/null
