@@ -43,6 +43,11 @@ fresh_prefix() {
     mkdir -p "$WINEPREFIX"
     wineserver -p
     wineboot -i >/dev/null 2>&1 </dev/null
+    # Wine's own fonts (fonts-wine), in the Fonts folder where a Windows system has its own:
+    # Debian's Wine looks for them elsewhere than the package puts them, and would draw every
+    # form in a wider stand-in that cuts the labels a Windows user sees whole.
+    [[ -d /usr/share/wine/fonts ]] || fail "Wine's own fonts are missing: install fonts-wine"
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
     mkdir -p "$work/app" "$work/elsewhere"
     cp "$program" "$work/app/tarnwick.exe"
     cp "$stubs"/*.exe "$work/app/"
