@@ -61,6 +61,14 @@ if(TARGET tarnwick_media AND DEFINED TARNWICK_WINDOWS_DIR)
     install(FILES ${media_link} DESTINATION ${TARNWICK_INSTALL_PRIVATE_DIR}/windows)
 endif()
 
+# The help document and the machine-wide defaults that register it as the program's help.
+# The program finds the defaults at <exe>/../share/tarnwick, and the defaults name the document
+# beside them, so both stay together under any prefix. Not under share/doc: installations that
+# leave out documentation would leave the registered help behind.
+install(FILES ${TARNWICK_MODULE_DIR}/${TARNWICK_HELP_DOCUMENT}
+              ${TARNWICK_MODULE_DIR}/${TARNWICK_MACHINE_DEFAULTS}
+        DESTINATION ${TARNWICK_INSTALL_DATA_DIR})
+
 # Desktop integration.
 set(TARNWICK_RELEASE_DATE 2026-12-13)
 set(TARNWICK_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence of the program")

@@ -19,6 +19,11 @@ packages=(
     pulseaudio libcanberra-pulse
     # The Windows build and its tests: cross compiler, GoogleTest's sources, Wine.
     g++-mingw-w64-x86-64-posix googletest wine wine64
+    # Wine's own fonts, so that the forms measure their texts under Wine as they do on Windows;
+    # the Windows installer's builder.
+    fonts-wine wixl
+    # The help document's HTML check.
+    tidy
     # The second compiler, its sanitizer runtimes and linker, and the format check.
     clang lld libclang-rt-14-dev clang-format
 )

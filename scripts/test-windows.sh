@@ -13,7 +13,8 @@ prefix=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-wine.XXXXXX")
 export WINEPREFIX="$prefix"
 export WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and their installers would ask for a download.
-export WINEDLLOVERRIDES="mscoree=;mshtml="
+# No menu builder either: it would write menu entries and file types into the real home.
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 
 xvfb_pid=
 display_file=$(mktemp "${TMPDIR:-/tmp}/tarnwick-display.XXXXXX")

@@ -8,16 +8,6 @@ function(tarnwick_rc_text out text)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The version text the About box shows: minor with at least two digits, revision with four.
-function(tarnwick_zero_pad out value width)
-    string(LENGTH "${value}" length)
-    while(length LESS width)
-        string(PREPEND value "0")
-        math(EXPR length "${length} + 1")
-    endwhile()
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
 tarnwick_rc_text(TARNWICK_RC_FILE_DESCRIPTION "${TARNWICK_FILE_DESCRIPTION}")
 tarnwick_rc_text(TARNWICK_RC_COPYRIGHT "${TARNWICK_COPYRIGHT}")
 tarnwick_rc_text(TARNWICK_RC_WEBSITE "${TARNWICK_WEBSITE}")
@@ -26,9 +16,7 @@ set(TARNWICK_RC_FILEVERSION
     "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
 set(TARNWICK_RC_FILEVERSION_DOTS
     "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
-tarnwick_zero_pad(minor_text "${PROJECT_VERSION_MINOR}" 2)
-tarnwick_zero_pad(revision_text "${PROJECT_VERSION_PATCH}" 4)
-set(TARNWICK_RC_FILEVERSION_TEXT "${PROJECT_VERSION_MAJOR}.${minor_text}.${revision_text}")
+set(TARNWICK_RC_FILEVERSION_TEXT "${TARNWICK_VERSION_TEXT}")
 
 configure_file(tarnwick.manifest.in ${CMAKE_CURRENT_BINARY_DIR}/tarnwick.manifest @ONLY)
 configure_file(tarnwick.rc.in ${CMAKE_CURRENT_BINARY_DIR}/tarnwick.rc @ONLY)

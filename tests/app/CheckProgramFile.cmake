@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails unless PROGRAM is a stripped GUI program whose every imported DLL is one of the
-# system's own: a DLL of the compiler's or any other would have to be shipped beside it.
+# system's own (a DLL of the compiler's or any other would have to be shipped beside it), and
+# whose manifest asks for the highest rights its user has, without UI access.
 set(allowed KERNEL32 USER32 GDI32 ADVAPI32 SHELL32 OLE32 COMCTL32 WINMM MSVCRT UCRTBASE)
 
 execute_process(COMMAND ${OBJDUMP} -f -p ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
@@ -31,3 +32,14 @@ endforeach()
 if(unexpected)
     message(FATAL_ERROR "unexpected imports: ${unexpected}")
 endif()
+
+# The manifest is stored as its own UTF-8 text in the program's resources.
+file(STRINGS ${PROGRAM} levels REGEX "<requestedExecutionLevel ")
+if(NOT levels MATCHES "<requestedExecutionLevel level=\"highestAvailable\" uiAccess=\"false\"/>")
+    message(FATAL_ERROR "the manifest asks for other rights: ${levels}")
+endif()
+list(LENGTH levels count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "the program holds ${count} execution levels: ${levels}")
+endif()
+message(STATUS "manifest: ${levels}")

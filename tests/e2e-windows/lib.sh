@@ -35,12 +35,19 @@ start_xvfb() {
     fail "no Xvfb display could be started"
 }
 
-# A prefix of our own, booted while the display is up so that Wine draws on it.
+# A prefix of our own, booted while the display is up so that Wine draws on it. Wine's menu
+# builder stays off, so that nothing reaches the desktop menus and file types of the home.
 fresh_prefix() {
-    export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+    export WINEPREFIX=$work/prefix WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
     mkdir -p "$WINEPREFIX"
     wineserver -p
     wineboot -i >/dev/null 2>&1 </dev/null
+    # Wine's own fonts (fonts-wine), in the Fonts folder where a Windows system has its own:
+    # Debian's Wine looks for them elsewhere than the package puts them, and would draw every
+    # form in a wider stand-in that cuts the labels a Windows user sees whole.
+    [[ -d /usr/share/wine/fonts ]] || fail "Wine's own fonts are missing: install fonts-wine"
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
     mkdir -p "$work/app" "$work/elsewhere"
     cp "$program" "$work/app/tarnwick.exe"
     cp "$stubs"/*.exe "$work/app/"

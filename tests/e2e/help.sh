@@ -13,6 +13,8 @@ start_tarnwick
 open_menu "$window" 60 100 shift
 xdotool key Up Return
 box=$(wait_for_window '^Tarnwick - Set Help file location\.$')
+# The box shows the path the defaults gave; the new one replaces it.
+xdotool key ctrl+a
 xdotool type --delay 5 "$work/Tarnwick help.txt"
 xdotool key Return
 wait_until_gone '^Tarnwick - Set Help file location\.$'

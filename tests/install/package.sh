@@ -19,7 +19,9 @@ expected_files() {
         "$prefix/lib/tarnwick/libtarnwick_sound.so" \
         "$prefix/share/applications/$id.desktop" \
         "$prefix/share/metainfo/$id.metainfo.xml" \
-        "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+        "$prefix/share/icons/hicolor/scalable/apps/$id.svg" \
+        "$prefix/share/tarnwick/tarnwick-help.html" \
+        "$prefix/share/tarnwick/machine-defaults.reg"
     for size in 16 32 48 64 128 256; do
         echo "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
     done

@@ -7,6 +7,7 @@
 #include <exception>
 #include <new>
 #include <string_view>
+#include <utility>
 
 namespace tarnwick::posix {
 
@@ -75,9 +76,25 @@ PosixRegistry::PosixRegistry()
 }
 
 PosixRegistry::PosixRegistry(const std::string& folder)
-    : m_machine(folder + "/" + RegistryFolder::kMachineFile)
+    : PosixRegistry(folder, RegistryDefaults())
+{
+}
+
+PosixRegistry::PosixRegistry(const std::string& folder, RegistryDefaults defaults)
+    : m_machinePath(folder + "/" + RegistryFolder::kMachineFile)
+    , m_defaults(std::move(defaults))
+    , m_machine(m_machinePath)
     , m_user(folder + "/" + RegistryFolder::kUserFile)
 {
+}
+
+void PosixRegistry::seedMachineStore()
+{
+    // Once a run: a store that exists now is the user's from then on.
+    if (!m_defaultsChecked) {
+        m_defaultsChecked = true;
+        m_defaults.seedStore(m_machinePath);
+    }
 }
 
 RegistryDatabase& PosixRegistry::database(OpenKey::Store store)
@@ -96,6 +113,8 @@ win::LONG PosixRegistry::beginCall(win::HKEY handle, OpenKey& key)
             = handle == win::HKEY_CURRENT_USER ? OpenKey::Store::User : OpenKey::Store::Machine;
         key.key = RegistryDatabase::rootKey(handle);
         key.access = win::KEY_ALL_ACCESS;
+        if (key.store == OpenKey::Store::Machine)
+            seedMachineStore();
         RegistryDatabase& store = database(key.store);
         store.beginCall();
         key.generation = store.generation();

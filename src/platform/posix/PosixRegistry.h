@@ -2,6 +2,7 @@
 
 #include "platform/posix/KeyHandleTable.h"
 #include "platform/posix/RegistryDatabase.h"
+#include "platform/posix/RegistryDefaults.h"
 #include "platform/win/Registry.h"
 
 #include <string>
@@ -15,6 +16,8 @@ class PosixRegistry : public win::Registry {
 public:
     PosixRegistry(); // in the folder RegistryFolder names
     explicit PosixRegistry(const std::string& folder);
+    // The machine store is made from `defaults` at its first use when it does not exist yet.
+    PosixRegistry(const std::string& folder, RegistryDefaults defaults);
 
     win::LONG RegOpenKeyExA(win::HKEY parent, const char* subKey, win::DWORD options,
         win::REGSAM access, win::HKEY* result) override;
@@ -45,9 +48,13 @@ private:
     // Resolves a handle and starts the call on its store.
     win::LONG beginCall(win::HKEY handle, OpenKey& key);
     RegistryDatabase& database(OpenKey::Store store);
+    void seedMachineStore();
     win::LONG grant(
         win::REGSAM requested, const RegistryDatabase& database, win::REGSAM& granted) const;
 
+    std::string m_machinePath;
+    RegistryDefaults m_defaults;
+    bool m_defaultsChecked = false;
     RegistryDatabase m_machine;
     RegistryDatabase m_user;
     KeyHandleTable m_handles;

@@ -5,7 +5,9 @@ target_sources(platform_posix PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/KeyPath.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NameFolding.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PosixRegistry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RegFileReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RegistryDatabase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RegistryDefaults.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RegistryFolder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SqliteStatement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SqliteTransaction.cpp

@@ -10,3 +10,9 @@ tarnwick_add_test(RegistryReliabilityTest
 tarnwick_add_test(RegistryStoreTest
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/RegistryStoreTest.cpp
     LIBS platform_posix SQLite::SQLite3)
+tarnwick_add_test(RegFileReaderTest
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/RegFileReaderTest.cpp
+    LIBS platform_posix)
+tarnwick_add_test(RegistryDefaultsTest
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/RegistryDefaultsTest.cpp
+    LIBS platform_posix)
