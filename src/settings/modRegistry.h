@@ -74,8 +74,9 @@ private:
         const rt::Variant& defaultValue, const Store& store);
     std::int32_t readIni(std::optional<ValueKind> kind, const ValueAddress& address,
         const rt::Variant& defaultValue, const Store& store, Progress& progress);
+    // The text read with a first buffer of `size` bytes, doubled until the text fits.
     std::string readProfileText(const std::string& section, const std::string& key,
-        const std::string& defaultText, const std::string& file);
+        const std::string& defaultText, const std::string& file, win::DWORD size);
     std::int32_t readRegistry(win::HKEY root, std::optional<ValueKind> kind,
         const ValueAddress& address, const Store& store, Progress& progress);
     win::LONG queryText(
