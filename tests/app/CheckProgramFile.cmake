@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails unless PROGRAM is a stripped GUI program whose every imported DLL is one of the
 # system's own: a DLL of the compiler's or any other would have to be shipped beside it.
-set(allowed KERNEL32 USER32 GDI32 ADVAPI32 SHELL32 OLE32 COMCTL32 WINMM MSVCRT UCRTBASE)
+set(allowed KERNEL32 USER32 GDI32 ADVAPI32 SHELL32 OLE32 COMCTL32 WINMM VERSION MSVCRT UCRTBASE)
 
 execute_process(COMMAND ${OBJDUMP} -f -p ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
