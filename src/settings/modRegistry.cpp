@@ -159,9 +159,8 @@ std::string modRegistry::ValueAddress::ansiLocation() const { return rt::toAnsi(
 std::string modRegistry::ValueAddress::ansiKeyPath() const { return rt::toAnsi(keyPath); }
 std::string modRegistry::ValueAddress::ansiValueName() const { return rt::toAnsi(valueName); }
 
-template <class Body>
-std::int32_t modRegistry::guarded(
-    const ValueAddress& address, const std::function<void()>& first, Body&& body)
+template <class First, class Body>
+std::int32_t modRegistry::guarded(const ValueAddress& address, First&& first, Body&& body)
 {
     Progress progress;
     try {

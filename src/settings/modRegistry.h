@@ -66,9 +66,8 @@ private:
 
     // The prologue every routine shares: `first` runs, the location is resolved and the
     // names checked, then `body` runs with the location handle; no failure gets out.
-    template <class Body>
-    std::int32_t guarded(
-        const ValueAddress& address, const std::function<void()>& first, Body&& body);
+    template <class First, class Body>
+    std::int32_t guarded(const ValueAddress& address, First&& first, Body&& body);
 
     std::int32_t readValue(const ValueAddress& address, rt::TextView typeLetter,
         const rt::Variant& defaultValue, const Store& store);
