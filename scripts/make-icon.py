@@ -93,12 +93,42 @@ def png(size, pixels):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    rows = b"".join(b"\0" + b"".join(struct.pack("BBBB", r, g, b, a)
-                                     for (a, r, g, b) in pixels[y * size:(y + 1) * size])
-                    for y in range(size))
+    rows = [b"".join(struct.pack("BBBB", r, g, b, a) for (a, r, g, b) in pixels[y * size:(y + 1) * size])
+            for y in range(size)]
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
-            + chunk(b"IEND", b""))
+    # One filter for every row, whichever compresses best: the large pictures' gradients
+    # shrink by a third with the row above subtracted.
+    data = min((zlib.compress(filtered(rows, kind), 9) for kind in range(5)), key=len)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data) + chunk(b"IEND", b"")
+
+
+def filtered(rows, kind):
+    """The rows of 4-byte pixels under one of PNG's five filters, each behind its kind byte."""
+    out = bytearray()
+    above = bytes(len(rows[0]))
+    for row in rows:
+        out.append(kind)
+        for i, value in enumerate(row):
+            left = row[i - 4] if i >= 4 else 0
+            up = above[i]
+            corner = above[i - 4] if i >= 4 else 0
+            out.append((value - predictor(kind, left, up, corner)) & 0xFF)
+        above = row
+    return bytes(out)
+
+
+def predictor(kind, left, up, corner):
+    if kind == 0:
+        return 0
+    if kind == 1:
+        return left
+    if kind == 2:
+        return up
+    if kind == 3:
+        return (left + up) // 2
+    guess = left + up - corner  # Paeth
+    near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+    return near[2]
 
 
 def ico_bitmap(size, pixels):
@@ -113,9 +143,11 @@ def ico_bitmap(size, pixels):
 
 
 def ico(images):
-    # Windows takes the 256 px image as PNG; the smaller ones stay bitmaps, which every
-    # reader of .ico files understands.
-    blobs = [png(size, pixels) if size >= 256 else ico_bitmap(size, pixels) for size, pixels in images]
+    # The 16 and 32 px images, the ones a window takes at the usual screen density, stay
+    # bitmaps, which every reader of .ico files understands without a PNG decoder. The larger
+    # ones, which only the shell's bigger views show, are PNG, as Windows reads them since
+    # Vista: a tenth of the bytes in the program file.
+    blobs = [png(size, pixels) if size >= 48 else ico_bitmap(size, pixels) for size, pixels in images]
     offset = 6 + 16 * len(images)
     directory = struct.pack("<HHH", 0, 1, len(images))
     for (size, _), blob in zip(images, blobs):

@@ -2,11 +2,11 @@
 
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Dir.h"
+#include "platform/runtime/FileSize.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <new>
 
@@ -37,16 +37,12 @@ constexpr std::array<Hive, 6> kHives { {
     { u"HKEY_DYN_DATA", u"HKDD", win::HKEY_DYN_DATA },
 } };
 
-win::DWORD profileBufferSize(const std::string& file, std::size_t defaultLength)
+win::DWORD profileBufferSize(rt::TextView file, std::size_t defaultLength)
 {
-    // Both kinds of system take '/' between folders.
-    std::string path = file;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    std::error_code failure;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, failure);
-    const std::uintmax_t longest = failure ? kFirstProfileBuffer - 1 : bytes + bytes / 2;
-    return static_cast<win::DWORD>(std::min<std::uintmax_t>(
-        std::max<std::uintmax_t>(longest, defaultLength) + 2, kLargestProfileText + 1));
+    const std::optional<std::uint64_t> bytes = rt::fileSize(file);
+    const std::uint64_t longest = bytes ? *bytes + *bytes / 2 : kFirstProfileBuffer - 1;
+    return static_cast<win::DWORD>(std::min<std::uint64_t>(
+        std::max<std::uint64_t>(longest, defaultLength) + 2, kLargestProfileText + 1));
 }
 
 bool holdsNull(rt::TextView text) { return text.find(u'\0') != rt::TextView::npos; }
@@ -163,9 +159,8 @@ std::string modRegistry::ValueAddress::ansiLocation() const { return rt::toAnsi(
 std::string modRegistry::ValueAddress::ansiKeyPath() const { return rt::toAnsi(keyPath); }
 std::string modRegistry::ValueAddress::ansiValueName() const { return rt::toAnsi(valueName); }
 
-template <class Body>
-std::int32_t modRegistry::guarded(
-    const ValueAddress& address, const std::function<void()>& first, Body&& body)
+template <class First, class Body>
+std::int32_t modRegistry::guarded(const ValueAddress& address, First&& first, Body&& body)
 {
     Progress progress;
     try {
@@ -228,7 +223,8 @@ std::int32_t modRegistry::readIni(std::optional<ValueKind> kind, const ValueAddr
     if (kind == ValueKind::Text) {
         const std::string fallback = rt::toAnsi(rt::toText(defaultValue));
         progress.systemCalled = true;
-        store(rt::Variant(rt::fromAnsi(readProfileText(section, key, fallback, file))));
+        const win::DWORD size = profileBufferSize(address.location, fallback.size());
+        store(rt::Variant(rt::fromAnsi(readProfileText(section, key, fallback, file, size))));
         return win::ERROR_SUCCESS;
     }
     progress.systemCalled = true;
@@ -239,9 +235,8 @@ std::int32_t modRegistry::readIni(std::optional<ValueKind> kind, const ValueAddr
 }
 
 std::string modRegistry::readProfileText(const std::string& section, const std::string& key,
-    const std::string& defaultText, const std::string& file)
+    const std::string& defaultText, const std::string& file, win::DWORD size)
 {
-    win::DWORD size = profileBufferSize(file, defaultText.size());
     for (;;) {
         // Left unfilled, the pages of a large buffer the text does not reach cost nothing.
         const std::unique_ptr<char[]> buffer(new char[size]);

@@ -66,16 +66,16 @@ private:
 
     // The prologue every routine shares: `first` runs, the location is resolved and the
     // names checked, then `body` runs with the location handle; no failure gets out.
-    template <class Body>
-    std::int32_t guarded(
-        const ValueAddress& address, const std::function<void()>& first, Body&& body);
+    template <class First, class Body>
+    std::int32_t guarded(const ValueAddress& address, First&& first, Body&& body);
 
     std::int32_t readValue(const ValueAddress& address, rt::TextView typeLetter,
         const rt::Variant& defaultValue, const Store& store);
     std::int32_t readIni(std::optional<ValueKind> kind, const ValueAddress& address,
         const rt::Variant& defaultValue, const Store& store, Progress& progress);
+    // The text read with a first buffer of `size` bytes, doubled until the text fits.
     std::string readProfileText(const std::string& section, const std::string& key,
-        const std::string& defaultText, const std::string& file);
+        const std::string& defaultText, const std::string& file, win::DWORD size);
     std::int32_t readRegistry(win::HKEY root, std::optional<ValueKind> kind,
         const ValueAddress& address, const Store& store, Progress& progress);
     win::LONG queryText(

@@ -1,8 +1,18 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails unless PROGRAM is a stripped GUI program whose every imported DLL is one of the
-# system's own (a DLL of the compiler's or any other would have to be shipped beside it), and
-# whose manifest asks for the highest rights its user has, without UI access.
-set(allowed KERNEL32 USER32 GDI32 ADVAPI32 SHELL32 OLE32 COMCTL32 WINMM MSVCRT UCRTBASE)
+# Fails unless PROGRAM is a stripped GUI program of at most BUDGET bytes whose every imported
+# DLL is one of the system's own (a DLL of the compiler's or any other would have to be shipped
+# beside it), and whose manifest asks for the highest rights its user has, without UI access.
+set(allowed KERNEL32 USER32 GDI32 ADVAPI32 SHELL32 OLE32 COMCTL32 WINMM VERSION MSVCRT UCRTBASE)
+
+if(NOT BUDGET MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "BUDGET must give the most bytes ${PROGRAM} may take")
+endif()
+file(SIZE ${PROGRAM} size)
+if(size GREATER BUDGET)
+    message(FATAL_ERROR "${PROGRAM} takes ${size} bytes, more than its budget of ${BUDGET}: "
+                        "look in a linker map (-Wl,-Map) for what the last change pulled in")
+endif()
+message(STATUS "${size} bytes of a budget of ${BUDGET}")
 
 execute_process(COMMAND ${OBJDUMP} -f -p ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

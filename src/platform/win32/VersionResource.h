@@ -1,26 +1,39 @@
 #pragma once
 
+#include <windows.h>
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarnwick::win32 {
 
-/// What a module's version resource records: the four parts of the file version and the
-/// texts of its first string table ("ProductName", "LegalCopyright", ...).
-struct VersionResource {
-    std::uint16_t fileVersion[4] {};
-    std::map<std::u16string, std::u16string> strings;
+/// A module's version resource, read by the system's own version functions: the four parts
+/// of the file version and the texts of the string table of its first translation
+/// ("ProductName", "LegalCopyright", ...).
+class VersionResource {
+public:
+    /// The version resource `id` of `module` (the program's own for a null module); nothing
+    /// when the module carries none or the resource holds no fixed version part.
+    static std::optional<VersionResource> ofModule(HMODULE module, WORD id = VS_VERSION_INFO);
 
-    std::u16string text(const std::u16string& name) const;
+    const std::array<std::uint16_t, 4>& fileVersion() const { return m_fileVersion; }
+    /// The text `name` of the table; "" when the table or the text is missing.
+    std::u16string text(std::u16string_view name) const;
+
+private:
+    explicit VersionResource(std::vector<std::byte> block);
+
+    // A copy of the resource: the version functions are free to write into their block,
+    // and a module's resources are mapped read-only.
+    std::vector<std::byte> m_block;
+    std::array<std::uint16_t, 4> m_fileVersion {};
+    // "\StringFileInfo\<language and code page>\", or empty without a translation.
+    std::u16string m_table;
 };
-
-/// Reads a VS_VERSIONINFO block as the resource compiler lays it out. Answers nothing when
-/// the block is not one or is cut short; a string entry whose length runs past its table
-/// ends the table there. Never reads outside the given bytes.
-std::optional<VersionResource> parseVersionResource(std::span<const std::byte> block);
 
 } // namespace tarnwick::win32

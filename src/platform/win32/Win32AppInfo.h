@@ -3,16 +3,9 @@
 #include "platform/forms/AppInfo.h"
 #include "platform/win32/VersionResource.h"
 
-#include <windows.h>
-
-#include <optional>
 #include <string>
 
 namespace tarnwick::win32 {
-
-// The version resource `id` of a module, read in place: the process's own file is
-// already mapped, so there is no need for the version-information DLL.
-std::optional<VersionResource> moduleVersionResource(HMODULE module, WORD id = VS_VERSION_INFO);
 
 // The application information as a version resource records it.
 forms::AppInfo appInfoFromVersion(const VersionResource& version, std::u16string programFolder);
