@@ -1,16 +1,18 @@
 #include "support/FormsRuntime.h"
 
+#include "platform/forms/WindowPlacement.h"
 #include "platform/testing/HeadlessFormsHost.h"
 #include "platform/testing/RecordingDialogs.h"
-
-#include <map>
 
 namespace tarnwick::testing {
 
 namespace {
 
-// The headless runtime as the handler tests drove it so far: each gesture raised the event
-// the test wanted by its name, a click selecting an option by hand first.
+WindowFrame frameOf(const forms::ScreenRect& rect)
+{
+    return { rect.left, rect.top, rect.width, rect.height };
+}
+
 class HeadlessFormsRuntime final : public FormsRuntime {
 public:
     const char* name() const override { return "headless"; }
@@ -20,50 +22,35 @@ public:
     void click(forms::Form& form, forms::Control* control, std::int16_t button, std::int16_t shift,
         int x, int y) override
     {
-        const float twipsX = form.fromTwips(static_cast<float>(x * forms::kTwipsPerPixel));
-        const float twipsY = form.fromTwips(static_cast<float>(y * forms::kTwipsPerPixel));
-        if (!control) {
-            form.raiseMouseDown(forms::kFormEvents, -1, button, shift, twipsX, twipsY);
-            return;
-        }
-        form.raiseMouseDown(control->name(), control->index(), button, shift, twipsX, twipsY);
-        if (button != forms::kLeftButton)
-            return;
-        if (control->kind() == forms::ControlKind::OptionButton)
-            control->setValue(true);
-        form.raiseClick(control->name(), control->index());
+        userView(form).press(control, button, shift, static_cast<float>(x), static_cast<float>(y));
     }
 
     void key(forms::Form& form, std::int16_t keyCode, std::int16_t shift) override
     {
-        forms::Control* control = focused(form);
-        if (control)
-            form.raiseKeyDown(control->name(), control->index(), keyCode, shift);
-        else
-            form.raiseKeyDown(forms::kFormEvents, -1, keyCode, shift);
+        userView(form).key(keyCode, shift);
     }
 
-    void focus(forms::Form& form, forms::Control& control) override { m_focus[&form] = &control; }
-    forms::Control* focused(forms::Form& form) override
+    void focus(forms::Form& form, forms::Control& control) override
     {
-        auto found = m_focus.find(&form);
-        return found == m_focus.end() ? nullptr : found->second;
+        userView(form).setFocus(&control);
     }
-    void activateAgain(forms::Form&) override { }
+    forms::Control* focused(forms::Form& form) override { return userView(form).focus(); }
+    void activateAgain(forms::Form& form) override { userView(form).activate(); }
     void settle() override { }
-    WindowFrame frame(forms::Form&) override { return {}; }
-    WindowFrame workArea() override { return { 0, 0, 1024, 768 }; }
+    WindowFrame frame(forms::Form& form) override { return frameOf(userView(form).frame()); }
+    WindowFrame workArea() override { return frameOf(HeadlessView::kScreen); }
+
     WindowFrame inputBoxFrame(std::optional<float> x, std::optional<float> y) override
     {
         m_dialogs.InputBox(u"Path?", u"Title", u"", x, y);
-        return {};
+        const forms::ScreenRect box = m_dialogs.inputBoxes().back().frame;
+        return frameOf(box);
     }
 
 private:
     Journal m_journal;
     HeadlessFormsHost m_host { m_journal };
     RecordingDialogs m_dialogs { m_journal };
-    std::map<forms::Form*, forms::Control*> m_focus;
 };
 
 } // namespace

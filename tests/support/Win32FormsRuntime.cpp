@@ -181,8 +181,8 @@ private:
             m_host.process(message);
     }
 
-    win32::Win32FormsHost m_host { win32::LastFormClosed::KeepsRunning, win32::ScreenScale(96) };
-    win32::Win32Dialogs m_dialogs { win32::ScreenScale(96) };
+    win32::Win32FormsHost m_host { win32::LastFormClosed::KeepsRunning, forms::ScreenScale(96) };
+    win32::Win32Dialogs m_dialogs { forms::ScreenScale(96) };
 };
 
 } // namespace

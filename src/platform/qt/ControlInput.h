@@ -16,8 +16,8 @@ namespace tarnwick::qt {
 
 class ControlWidgets;
 
-/// Watches the controls' widgets and raises the form's MouseDown, KeyDown and label Click
-/// events for what the user does to them.
+/// Watches the controls' widgets and hands what the user does to them to the form
+/// (Form::mouseDown, mouseUp, keyDown), letting Qt go on only where the form says so.
 class ControlInput final : public QObject {
 public:
     using FormAccess = std::function<forms::Form*()>;

@@ -472,37 +472,6 @@ const std::vector<Row>& rows()
 }
 // clang-format on
 
-// The rows each runtime broke when the table was first run, before the rules had one home.
-// Each goes from this list as the move mends it.
-const std::vector<std::string> kBrokenBeforeTheMove {
-    "headless_OptionClickSelectsThenClicks",
-    "headless_PreviewSeesTheKeyFirst",
-    "headless_KeyClearedByThePreviewIsUsedUp",
-    "headless_SpacePressesTheFocusedButton",
-    "headless_EnterClicksTheFocusedCommandButton",
-    "headless_LeftClickPressesACommandButton",
-    "headless_DisabledControlPressesAreTheForms",
-    "headless_ActivateOncePerShow",
-    "headless_ManualStandsAtLeftAndTop",
-    "headless_CenterScreenCentresOnTheScreen",
-    "headless_CenterOwnerCentresOnTheOwner",
-    "headless_CenterOwnerStaysOnTheScreen",
-    "headless_CenterOwnerWithoutAShownOwnerCentresOnTheScreen",
-    "headless_InputBoxStandsWhereItsTwipsPutIt",
-    "headless_InputBoxWithoutAPlaceIsCentred",
-    "headless_TabWalksTheStopsInTabOrder",
-    "headless_TabIndexesNotTheDesignOrderDecide",
-    "headless_ShowingFocusesTheSelectedOptionOfAFirstGroup",
-    "Qt_CenterScreenCentresOnTheScreen",
-    "Qt_CenterOwnerStaysOnTheScreen",
-    "Qt_CenterOwnerWithoutAShownOwnerCentresOnTheScreen",
-    "Qt_InputBoxWithoutAPlaceIsCentred",
-    "Qt_TabWalksTheStopsInTabOrder",
-    "Qt_TabIndexesNotTheDesignOrderDecide",
-    "Win32_EnterClicksTheFocusedCommandButton",
-    "Win32_TheFormHasTheKeysWhenNoControlTakesTheFocus",
-};
-
 std::string caseName(bool native, std::size_t row)
 {
     return std::string(native ? nativeRuntimeName() : "headless") + "_" + rows()[row].id;
@@ -519,10 +488,6 @@ protected:
 TEST_P(FormsBehaviour, FollowsTheRule)
 {
     const Row& row = rows()[std::get<1>(GetParam())];
-    const std::string name = caseName(std::get<0>(GetParam()), std::get<1>(GetParam()));
-    if (std::find(kBrokenBeforeTheMove.begin(), kBrokenBeforeTheMove.end(), name)
-        != kBrokenBeforeTheMove.end())
-        GTEST_SKIP() << "broken before the move: " << row.rule;
     const std::unique_ptr<FormsRuntime> forms = runtime();
     std::vector<std::string> seen;
     {

@@ -14,7 +14,7 @@ bool sameFont(const forms::FontDesign& a, const forms::FontDesign& b)
 
 } // namespace
 
-FontCache::FontCache(const forms::FontDesign& formFont, ScreenScale scale)
+FontCache::FontCache(const forms::FontDesign& formFont, forms::ScreenScale scale)
     : m_formFont(formFont)
     , m_scale(scale)
 {

@@ -1,5 +1,7 @@
 #include "platform/win32/forms/InputBoxWindow.h"
 
+#include "platform/forms/WindowPlacement.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -13,7 +15,7 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
 std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
-RECT placeTwips(const ScreenScale& scale, int left, int top, int width, int height)
+RECT placeTwips(const forms::ScreenScale& scale, int left, int top, int width, int height)
 {
     const int x = scale.pixels(static_cast<float>(left));
     const int y = scale.pixels(static_cast<float>(top));
@@ -32,7 +34,7 @@ UniqueGdiObject<HFONT> messageFont()
 
 } // namespace
 
-InputBoxWindow::InputBoxWindow(ScreenScale scale)
+InputBoxWindow::InputBoxWindow(forms::ScreenScale scale)
     : m_scale(scale)
     , m_font(messageFont())
 {
@@ -40,7 +42,7 @@ InputBoxWindow::InputBoxWindow(ScreenScale scale)
 
 // The classic input box's proportions, in twips: the prompt at the top left, the buttons
 // at the right, the text field across the bottom.
-InputBoxWindow::Layout InputBoxWindow::layout(const ScreenScale& scale)
+InputBoxWindow::Layout InputBoxWindow::layout(const forms::ScreenScale& scale)
 {
     return { { scale.pixels(5325.0f), scale.pixels(1950.0f) },
         placeTwips(scale, 135, 135, 3810, 1170), placeTwips(scale, 4080, 135, 1125, 345),
@@ -48,7 +50,8 @@ InputBoxWindow::Layout InputBoxWindow::layout(const ScreenScale& scale)
 }
 
 std::optional<std::u16string> InputBoxWindow::ask(HWND owner, const std::u16string& prompt,
-    const std::u16string& title, const std::u16string& defaultText, std::optional<POINT> topLeft)
+    const std::u16string& title, const std::u16string& defaultText, std::optional<float> x,
+    std::optional<float> y)
 {
     const Layout parts = layout(m_scale);
     RECT frame { 0, 0, parts.inside.cx, parts.inside.cy };
@@ -64,7 +67,7 @@ std::optional<std::u16string> InputBoxWindow::ask(HWND owner, const std::u16stri
     if (!create(creation))
         return std::nullopt;
     createChildren(prompt, defaultText);
-    place(topLeft);
+    place(x, y);
 
     if (owner)
         ::EnableWindow(owner, FALSE);
@@ -113,21 +116,17 @@ HWND InputBoxWindow::child(const wchar_t* className, const std::wstring& text, D
     return window;
 }
 
-void InputBoxWindow::place(std::optional<POINT> topLeft)
+void InputBoxWindow::place(std::optional<float> x, std::optional<float> y)
 {
     RECT window {};
     ::GetWindowRect(hwnd(), &window);
-    POINT at {};
-    if (topLeft) {
-        at = *topLeft;
-    } else {
-        MONITORINFO monitor {};
-        monitor.cbSize = sizeof(monitor);
-        ::GetMonitorInfoW(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor);
-        const RECT& work = monitor.rcWork;
-        at.x = work.left + (work.right - work.left - (window.right - window.left)) / 2;
-        at.y = work.top + (work.bottom - work.top - (window.bottom - window.top)) / 2;
-    }
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof(monitor);
+    ::GetMonitorInfoW(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const forms::ScreenPoint at = forms::inputBoxTopLeft(x, y, m_scale,
+        { window.right - window.left, window.bottom - window.top },
+        { work.left, work.top, work.right - work.left, work.bottom - work.top });
     ::SetWindowPos(hwnd(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -14,7 +14,7 @@ std::wstring wide(const std::u16string& text) { return std::wstring(text.begin()
 
 } // namespace
 
-Win32Dialogs::Win32Dialogs(ScreenScale scale)
+Win32Dialogs::Win32Dialogs(forms::ScreenScale scale)
     : m_scale(scale)
 {
 }
@@ -32,11 +32,8 @@ std::int32_t Win32Dialogs::MsgBox(
 std::u16string Win32Dialogs::InputBox(const std::u16string& prompt, const std::u16string& title,
     const std::u16string& defaultText, std::optional<float> x, std::optional<float> y)
 {
-    std::optional<POINT> topLeft;
-    if (x && y)
-        topLeft = POINT { m_scale.pixels(*x), m_scale.pixels(*y) };
     InputBoxWindow box(m_scale);
-    return box.ask(::GetActiveWindow(), prompt, title, defaultText, topLeft).value_or(u"");
+    return box.ask(::GetActiveWindow(), prompt, title, defaultText, x, y).value_or(u"");
 }
 
 void Win32Dialogs::Beep() { ::MessageBeep(MB_OK); }

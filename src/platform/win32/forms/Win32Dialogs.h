@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/forms/Dialogs.h"
-#include "platform/win32/forms/ScreenScale.h"
+#include "platform/forms/ScreenScale.h"
 
 namespace tarnwick::win32 {
 
@@ -9,7 +9,7 @@ namespace tarnwick::win32 {
 /// through MessageBeep. Each box is owned by the window active when it opens.
 class Win32Dialogs final : public forms::Dialogs {
 public:
-    explicit Win32Dialogs(ScreenScale scale);
+    explicit Win32Dialogs(forms::ScreenScale scale);
 
     std::int32_t MsgBox(
         const std::u16string& prompt, std::int32_t style, const std::u16string& title) override;
@@ -18,7 +18,7 @@ public:
     void Beep() override;
 
 private:
-    ScreenScale m_scale;
+    forms::ScreenScale m_scale;
 };
 
 } // namespace tarnwick::win32

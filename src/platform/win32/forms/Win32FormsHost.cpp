@@ -8,13 +8,22 @@
 
 namespace tarnwick::win32 {
 
-Win32FormsHost::Win32FormsHost(LastFormClosed lastClosed, ScreenScale scale)
+Win32FormsHost::Win32FormsHost(LastFormClosed lastClosed, forms::ScreenScale scale)
     : m_lastClosed(lastClosed)
     , m_scale(scale)
 {
 }
 
 Win32FormsHost::~Win32FormsHost() = default;
+
+forms::ScreenScale Win32FormsHost::screenScale()
+{
+    const HDC screen = ::GetDC(nullptr);
+    const int dotsPerInch = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen)
+        ::ReleaseDC(nullptr, screen);
+    return forms::ScreenScale(dotsPerInch);
+}
 
 forms::FormView* Win32FormsHost::createView(forms::Form& form)
 {
@@ -49,7 +58,7 @@ void Win32FormsHost::showModal(forms::Form& form, forms::Form* owner)
     view->prepareModal(ownerWindow);
     if (ownerWindow)
         ::EnableWindow(ownerWindow, FALSE);
-    view->show();
+    form.showWindow();
     // The form may have unloaded already while it was shown.
     runUntil([view] { return view->isClosed(); });
 }

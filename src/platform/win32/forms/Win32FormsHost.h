@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/forms/FormsHost.h"
-#include "platform/win32/forms/ScreenScale.h"
+#include "platform/forms/ScreenScale.h"
 
 #include "platform/win32/NativeHandles.h"
 
@@ -26,14 +26,15 @@ enum class LastFormClosed { EndsProgram, KeepsRunning };
 class Win32FormsHost final : public forms::FormsHost {
 public:
     explicit Win32FormsHost(LastFormClosed lastClosed = LastFormClosed::EndsProgram,
-        ScreenScale scale = ScreenScale::ofScreen());
+        forms::ScreenScale scale = screenScale());
     ~Win32FormsHost() override;
     Win32FormsHost(const Win32FormsHost&) = delete;
     Win32FormsHost& operator=(const Win32FormsHost&) = delete;
 
-    const ScreenScale& scale() const { return m_scale; }
+    /// The scale of the primary screen as this process sees it.
+    static forms::ScreenScale screenScale();
 
-    float twipsPerPixel() const override { return m_scale.twipsPerPixel(); }
+    forms::ScreenScale scale() const override { return m_scale; }
     forms::FormView* createView(forms::Form& form) override;
     void showModal(forms::Form& form, forms::Form* owner) override;
     void popupMenu(forms::Form& form, forms::Menu& menu, std::int32_t flags, float x, float y,
@@ -59,7 +60,7 @@ private:
     void deleteClosedViews();
 
     LastFormClosed m_lastClosed;
-    ScreenScale m_scale;
+    forms::ScreenScale m_scale;
     std::vector<std::unique_ptr<Win32FormView>> m_views;
     int m_nestedLoops = 0;
 };
