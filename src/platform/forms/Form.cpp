@@ -1,9 +1,12 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/FormsHost.h"
+#include "platform/forms/HandlerNames.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -59,6 +62,7 @@ void Form::load()
 {
     if (m_loaded)
         return;
+    checkBindings();
     m_loaded = true;
     m_shown = false;
     m_activatePending = false;
@@ -148,6 +152,26 @@ void Form::selectOption(Control& selected)
         if (control->kind() == ControlKind::OptionButton)
             control->setSelected(control.get() == &selected);
     }
+}
+
+// A name bound to a handler that the design does not have is a typo that would leave the
+// handler silent; a debug build stops at once and says which.
+void Form::checkBindings() const
+{
+#ifndef NDEBUG
+    const std::vector<std::u16string> unknown = unknownHandlers(m_design, m_events);
+    if (unknown.empty())
+        return;
+    std::u16string names = m_design.name + u" binds handlers to names its design does not have:";
+    for (const std::u16string& handler : unknown)
+        names += u" " + handler;
+    std::string message = "Form ";
+    for (const char16_t c : names)
+        message += c < 0x80 ? static_cast<char>(c) : '?';
+    message += "\n";
+    std::fputs(message.c_str(), stderr);
+    std::abort();
+#endif
 }
 
 void Form::setCaption(std::u16string caption)

@@ -129,6 +129,7 @@ private:
     void addMenus(const std::vector<MenuDesign>& designs, Menu* parent,
         std::vector<std::unique_ptr<Menu>>& into);
     void notify(FormProperty property);
+    void checkBindings() const;
 
     const FormDesign& m_design;
     FormsHost& m_host;
