@@ -182,7 +182,7 @@ private:
     }
 
     win32::Win32FormsHost m_host { win32::LastFormClosed::KeepsRunning, forms::ScreenScale(96) };
-    win32::Win32Dialogs m_dialogs { forms::ScreenScale(96) };
+    win32::Win32Dialogs m_dialogs { m_host };
 };
 
 } // namespace

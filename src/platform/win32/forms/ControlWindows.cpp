@@ -1,6 +1,7 @@
 #include "platform/win32/forms/ControlWindows.h"
 
 #include "platform/forms/Form.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/forms/FormImage.h"
 #include "platform/win32/forms/PictureIcon.h"
 
@@ -12,8 +13,6 @@ namespace tarnwick::win32 {
 namespace {
 
 constexpr int kFirstControlId = 100;
-
-std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
 struct WindowKind {
     const wchar_t* className;

@@ -1,6 +1,8 @@
 #include "platform/win32/forms/InputBoxWindow.h"
 
 #include "platform/forms/WindowPlacement.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/forms/Win32FormsHost.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,8 +14,6 @@ namespace {
 constexpr const wchar_t* kClassName = L"TarnwickInputBox";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-
-std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
 RECT placeTwips(const forms::ScreenScale& scale, int left, int top, int width, int height)
 {
@@ -49,9 +49,9 @@ InputBoxWindow::Layout InputBoxWindow::layout(const forms::ScreenScale& scale)
         placeTwips(scale, 4080, 600, 1125, 345), placeTwips(scale, 135, 1485, 5055, 315) };
 }
 
-std::optional<std::u16string> InputBoxWindow::ask(HWND owner, const std::u16string& prompt,
-    const std::u16string& title, const std::u16string& defaultText, std::optional<float> x,
-    std::optional<float> y)
+std::optional<std::u16string> InputBoxWindow::ask(Win32FormsHost& loop, HWND owner,
+    const std::u16string& prompt, const std::u16string& title, const std::u16string& defaultText,
+    std::optional<float> x, std::optional<float> y)
 {
     const Layout parts = layout(m_scale);
     RECT frame { 0, 0, parts.inside.cx, parts.inside.cy };
@@ -74,19 +74,7 @@ std::optional<std::u16string> InputBoxWindow::ask(HWND owner, const std::u16stri
     ::ShowWindow(hwnd(), SW_SHOW);
     ::SetForegroundWindow(hwnd());
     ::SetFocus(m_text);
-    MSG message {};
-    while (!m_done) {
-        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) {
-            if (got == 0)
-                ::PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-        if (!hwnd() || !::IsDialogMessageW(hwnd(), &message)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-        }
-    }
+    loop.runUntil([this] { return m_done || !hwnd(); });
     // The owner comes back before this window goes, so that it is the one activated next.
     if (owner)
         ::EnableWindow(owner, TRUE);
@@ -140,7 +128,8 @@ void InputBoxWindow::finish(bool accepted)
     const int length = ::GetWindowTextLengthW(m_text);
     std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
     const int read = ::GetWindowTextW(m_text, buffer.data(), length + 1);
-    m_answer = std::u16string(buffer.begin(), buffer.begin() + std::max(read, 0));
+    m_answer
+        = fromWide(std::wstring_view(buffer.data(), static_cast<std::size_t>(std::max(read, 0))));
 }
 
 LRESULT InputBoxWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)

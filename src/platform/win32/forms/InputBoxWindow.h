@@ -9,17 +9,19 @@
 
 namespace tarnwick::win32 {
 
+class Win32FormsHost;
+
 /// The input box: a prompt, a text field, OK and Cancel, in a small modal window of its own.
 class InputBoxWindow final : public BaseWindow {
 public:
     explicit InputBoxWindow(forms::ScreenScale scale);
 
-    /// Asks and waits; the text on OK, nothing on Cancel. x and y place the window's
-    /// top-left corner (twips from the screen's); without them it is centred on the screen.
-    /// `owner` is disabled meanwhile.
-    std::optional<std::u16string> ask(HWND owner, const std::u16string& prompt,
-        const std::u16string& title, const std::u16string& defaultText, std::optional<float> x,
-        std::optional<float> y);
+    /// Asks and waits in the forms' modal loop; the text on OK, nothing on Cancel. x and y
+    /// place the window's top-left corner (twips from the screen's); without them it is
+    /// centred on the screen. `owner` is disabled meanwhile.
+    std::optional<std::u16string> ask(Win32FormsHost& loop, HWND owner,
+        const std::u16string& prompt, const std::u16string& title,
+        const std::u16string& defaultText, std::optional<float> x, std::optional<float> y);
 
     /// Where the window's parts lie inside it, in pixels, for its scale.
     struct Layout {

@@ -1,6 +1,7 @@
 #include "platform/win32/forms/Win32FormView.h"
 
 #include "platform/forms/Form.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/forms/PictureIcon.h"
 #include "platform/win32/forms/Win32FormsHost.h"
 
@@ -18,8 +19,6 @@ constexpr const wchar_t* kClassName = L"TarnwickForm";
 // Posted when a form is first shown: the form hears of an activation even from a window
 // system that activates no new window.
 constexpr UINT kShownActivation = WM_APP + 1;
-
-std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
 DWORD styleFor(const forms::FormDesign& design)
 {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tarnwick::forms {
@@ -42,10 +43,11 @@ public:
 
     /// The program's message loop: runs until WM_QUIT and answers its exit code.
     int run();
-    /// Runs messages until `done` answers true; a WM_QUIT met on the way is put back for
-    /// the outer loop and ends this one.
+    /// The modal loop, of the forms and the input box alike: runs messages until `done`
+    /// answers true; a WM_QUIT met on the way is put back for the outer loop and ends this one.
     void runUntil(const std::function<bool()>& done);
-    /// One message through the forms' keyboard handling and on to its window.
+    /// One message through the forms' keyboard handling, and the dialog keys of any other
+    /// window of ours that takes them, and on to its window.
     void process(MSG& message);
 
     /// The view of a loaded form, or null.
@@ -57,6 +59,8 @@ public:
 
 private:
     Win32FormView* viewForWindow(HWND window) const;
+    // Runs messages until `done` answers true or WM_QUIT comes; answers the quit's code then.
+    std::optional<int> runMessages(const std::function<bool()>& done);
     void deleteClosedViews();
 
     LastFormClosed m_lastClosed;

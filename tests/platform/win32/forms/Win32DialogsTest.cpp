@@ -2,6 +2,7 @@
 
 #include "platform/win32/NativeHandles.h"
 #include "platform/win32/forms/InputBoxWindow.h"
+#include "platform/win32/forms/Win32FormsHost.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ protected:
     {
         g_script = &script;
         ::SetTimer(nullptr, 0, 20, &answerBox);
-        Win32Dialogs dialogs { forms::ScreenScale(96) };
+        Win32FormsHost host(LastFormClosed::KeepsRunning, forms::ScreenScale(96));
+        Win32Dialogs dialogs { host };
         std::u16string answer = dialogs.InputBox(u"Path?", u"Title", u"old", x, y);
         g_script = nullptr;
         return answer;
