@@ -22,12 +22,6 @@ float wholePixels(float twips, float twipsPerPixel)
     return static_cast<float>(std::max(0L, pixels)) * twipsPerPixel;
 }
 
-bool isButton(const Control& control)
-{
-    return control.kind() == ControlKind::CommandButton
-        || control.kind() == ControlKind::OptionButton;
-}
-
 } // namespace
 
 Form::Form(const FormDesign& design, FormsHost& host, FormEvents events)
@@ -38,6 +32,7 @@ Form::Form(const FormDesign& design, FormsHost& host, FormEvents events)
     , m_icon(design.icon)
     , m_clientWidth(wholePixels(static_cast<float>(design.clientWidth), host.twipsPerPixel()))
     , m_clientHeight(wholePixels(static_cast<float>(design.clientHeight), host.twipsPerPixel()))
+    , m_input(*this)
 {
     for (const ControlDesign& control : design.controls)
         m_controls.push_back(std::make_unique<Control>(*this, control));
@@ -272,87 +267,21 @@ std::optional<ScreenPoint> Form::startUpTopLeft(
 
 InputOutcome Form::keyDown(Control* focus, std::int16_t keyCode, std::int16_t shift)
 {
-    if (!m_loaded || keyCode == 0)
-        return m_loaded ? InputOutcome::Native : InputOutcome::UsedUp;
-    if (!focus) {
-        raiseKeyDown(kFormEvents, -1, keyCode, shift);
-        return m_loaded && keyCode != 0 ? InputOutcome::Native : InputOutcome::UsedUp;
-    }
-    // Tab moves the focus; the handlers never see it while a control has the focus.
-    if (keyCode == kKeyTab)
-        return InputOutcome::Native;
-    const std::int16_t pressed = keyCode;
-    if (m_design.keyPreview) {
-        raiseKeyDown(kFormEvents, -1, keyCode, shift);
-        if (!m_loaded || keyCode == 0)
-            return InputOutcome::UsedUp;
-    }
-    raiseKeyDown(focus->name(), focus->index(), keyCode, shift);
-    // A handler that cleared the key code has eaten the key, and a form that unloaded
-    // takes no more input.
-    if (!m_loaded || keyCode == 0)
-        return InputOutcome::UsedUp;
-    // Enter clicks the focused command button, as on Windows, where no form names a
-    // default button.
-    if (pressed == kKeyEnter && focus->kind() == ControlKind::CommandButton) {
-        click(*focus);
-        return InputOutcome::UsedUp;
-    }
-    return InputOutcome::Native;
+    return m_input.keyDown(focus, keyCode, shift);
 }
 
 InputOutcome Form::mouseDown(
     Control* control, std::int16_t button, std::int16_t shift, float x, float y)
 {
-    if (!m_loaded || button == 0)
-        return InputOutcome::UsedUp;
-    const ScreenScale pixels = scale();
-    // A disabled control's presses belong to the form beneath it, at its place there.
-    if (control && !control->Enabled()) {
-        x += static_cast<float>(pixels.pixels(control->leftTwips()));
-        y += static_cast<float>(pixels.pixels(control->topTwips()));
-        control = nullptr;
-    }
-    const float formX = fromTwips(pixels.twips(x));
-    const float formY = fromTwips(pixels.twips(y));
-    m_pressed = control && !isButton(*control) && button == kLeftButton ? control : nullptr;
-    if (control)
-        raiseMouseDown(control->name(), control->index(), button, shift, formX, formY);
-    else
-        raiseMouseDown(kFormEvents, -1, button, shift, formX, formY);
-    // Only the left button presses a button, and nothing reaches a control whose form
-    // unloaded meanwhile. Labels and images are pressed by nothing.
-    if (!m_loaded || !control || !isButton(*control) || button != kLeftButton)
-        return InputOutcome::UsedUp;
-    return InputOutcome::Native;
+    return m_input.mouseDown(control, button, shift, x, y);
 }
 
 InputOutcome Form::mouseUp(Control& control, std::int16_t button, bool over)
 {
-    const bool pressed = m_pressed == &control;
-    if (button == kLeftButton)
-        m_pressed = nullptr;
-    if (!m_loaded || !control.Enabled())
-        return InputOutcome::UsedUp;
-    if (isButton(control))
-        return button == kLeftButton ? InputOutcome::Native : InputOutcome::UsedUp;
-    if (pressed && button == kLeftButton && over)
-        click(control);
-    return InputOutcome::UsedUp;
+    return m_input.mouseUp(control, button, over);
 }
 
-void Form::click(Control& control)
-{
-    if (!m_loaded)
-        return;
-    // An option is selected before its Click runs, so that the handler reads the new choice.
-    if (control.kind() == ControlKind::OptionButton) {
-        control.setValue(true);
-        if (!m_loaded)
-            return;
-    }
-    raiseClick(control.name(), control.index());
-}
+void Form::click(Control& control) { m_input.click(control); }
 
 void Form::windowActivated()
 {

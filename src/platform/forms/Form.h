@@ -8,6 +8,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/TabOrder.h"
 #include "platform/forms/Units.h"
+#include "platform/forms/UserInput.h"
 #include "platform/forms/WindowPlacement.h"
 
 #include <memory>
@@ -138,8 +139,6 @@ private:
     bool m_loaded = false;
     bool m_shown = false;
     bool m_activatePending = false;
-    // A label or image the left button went down on, which it clicks when it comes up there.
-    Control* m_pressed = nullptr;
     std::u16string m_caption;
     PicturePtr m_icon;
     float m_left = 0;
@@ -150,6 +149,7 @@ private:
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<std::unique_ptr<Menu>> m_menus;
     TabOrder m_tabOrder;
+    UserInput m_input;
 };
 
 } // namespace tarnwick::forms

@@ -7,16 +7,6 @@
 
 namespace tarnwick::testing {
 
-namespace {
-
-bool isButton(const forms::Control& control)
-{
-    return control.kind() == forms::ControlKind::CommandButton
-        || control.kind() == forms::ControlKind::OptionButton;
-}
-
-} // namespace
-
 HeadlessView::HeadlessView(forms::Form& form, CanvasRegistry& canvases)
     : m_form(&form)
     , m_canvases(canvases)
@@ -114,10 +104,10 @@ void HeadlessView::press(
     if (!control || m_destroyed)
         return;
     // The button the press went down on takes the focus and clicks when it comes up.
-    if (down == forms::InputOutcome::Native && isButton(*control))
+    if (down == forms::InputOutcome::Native && control->isButton())
         m_focus = control;
     const forms::InputOutcome up = m_form->mouseUp(*control, button, true);
-    if (up == forms::InputOutcome::Native && !m_destroyed && isButton(*control))
+    if (up == forms::InputOutcome::Native && !m_destroyed && control->isButton())
         m_form->click(*control);
 }
 
@@ -131,7 +121,7 @@ void HeadlessView::key(std::int16_t keyCode, std::int16_t shift)
     if (keyCode == forms::kKeyTab)
         m_focus = m_form->nextFocus(m_focus,
             (shift & forms::kShiftMask) ? forms::FocusStep::Backward : forms::FocusStep::Forward);
-    else if (keyCode == forms::kKeySpace && isButton(*m_focus))
+    else if (keyCode == forms::kKeySpace && m_focus->isButton())
         m_form->click(*m_focus);
 }
 

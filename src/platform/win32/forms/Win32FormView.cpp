@@ -420,10 +420,7 @@ void Win32FormView::onCommand(WPARAM wParam, LPARAM lParam)
     // or an image's click notification is not its Click: the form clicks those itself.
     const auto window = reinterpret_cast<HWND>(lParam);
     forms::Control* control = window ? m_controls.control(window) : nullptr;
-    const bool button = control
-        && (control->kind() == forms::ControlKind::CommandButton
-            || control->kind() == forms::ControlKind::OptionButton);
-    if (button && HIWORD(wParam) == BN_CLICKED && m_form)
+    if (control && control->isButton() && HIWORD(wParam) == BN_CLICKED && m_form)
         m_form->click(*control);
 }
 
