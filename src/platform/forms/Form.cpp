@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -157,15 +155,25 @@ void Form::checkBindings() const
     const std::vector<std::u16string> unknown = unknownHandlers(m_design, m_events);
     if (unknown.empty())
         return;
-    std::u16string names = m_design.name + u" binds handlers to names its design does not have:";
+    std::u16string names = u"binds handlers to names its design does not have:";
     for (const std::u16string& handler : unknown)
         names += u" " + handler;
-    std::string message = "Form ";
-    for (const char16_t c : names)
-        message += c < 0x80 ? static_cast<char>(c) : '?';
-    message += "\n";
-    std::fputs(message.c_str(), stderr);
-    std::abort();
+    stopOnBadNames(m_design.name, names);
+#endif
+}
+
+// Raising an event under a name the design does not have, which no handler could serve, is
+// the same typo made in the raising (a test standing in for the user, say).
+void Form::checkSource(std::u16string_view source, std::u16string_view event) const
+{
+#ifndef NDEBUG
+    if (!designRaises(m_design, source, event))
+        stopOnBadNames(m_design.name,
+            u"raises " + std::u16string(source) + u"_" + std::u16string(event)
+                + u", which its design does not have");
+#else
+    (void)source;
+    (void)event;
 #endif
 }
 
@@ -299,6 +307,7 @@ void Form::raiseActivate()
 
 void Form::raiseClick(std::u16string_view source, std::int16_t index)
 {
+    checkSource(source, u"Click");
     if (const ClickHandler* handler = m_events.click(source))
         (*handler)(index);
 }
@@ -306,6 +315,7 @@ void Form::raiseClick(std::u16string_view source, std::int16_t index)
 void Form::raiseKeyDown(
     std::u16string_view source, std::int16_t index, std::int16_t& keyCode, std::int16_t shift)
 {
+    checkSource(source, u"KeyDown");
     if (const KeyDownHandler* handler = m_events.keyDown(source))
         (*handler)(index, keyCode, shift);
 }
@@ -313,12 +323,14 @@ void Form::raiseKeyDown(
 void Form::raiseMouseDown(std::u16string_view source, std::int16_t index, std::int16_t button,
     std::int16_t shift, float x, float y)
 {
+    checkSource(source, u"MouseDown");
     if (const MouseDownHandler* handler = m_events.mouseDown(source))
         (*handler)(index, button, shift, x, y);
 }
 
 void Form::raiseTimer(std::u16string_view source)
 {
+    checkSource(source, u"Timer");
     if (const PlainHandler* handler = m_events.timer(source))
         (*handler)();
 }

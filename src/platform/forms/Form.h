@@ -131,6 +131,7 @@ private:
         std::vector<std::unique_ptr<Menu>>& into);
     void notify(FormProperty property);
     void checkBindings() const;
+    void checkSource(std::u16string_view source, std::u16string_view event) const;
 
     const FormDesign& m_design;
     FormsHost& m_host;

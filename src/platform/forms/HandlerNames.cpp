@@ -1,6 +1,8 @@
 #include "platform/forms/HandlerNames.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace tarnwick::forms {
 
@@ -13,7 +15,9 @@ bool hasMenu(const std::vector<MenuDesign>& menus, std::u16string_view name)
     });
 }
 
-bool raises(const FormDesign& design, std::u16string_view source, std::u16string_view event)
+} // namespace
+
+bool designRaises(const FormDesign& design, std::u16string_view source, std::u16string_view event)
 {
     const bool timer = event == u"Timer";
     if (source == kFormEvents)
@@ -25,17 +29,27 @@ bool raises(const FormDesign& design, std::u16string_view source, std::u16string
     return control || (event == u"Click" && hasMenu(design.menus, source));
 }
 
-} // namespace
-
 std::vector<std::u16string> unknownHandlers(const FormDesign& design, const FormEvents& events)
 {
     std::vector<std::u16string> unknown;
     events.forEachBinding([&](std::u16string_view source, std::u16string_view event) {
-        if (!raises(design, source, event))
+        if (!designRaises(design, source, event))
             unknown.push_back(std::u16string(source) + u"_" + std::u16string(event));
     });
     std::sort(unknown.begin(), unknown.end());
     return unknown;
+}
+
+void stopOnBadNames(std::u16string_view formName, std::u16string_view wentWrong)
+{
+    std::string message = "Form ";
+    for (const std::u16string_view part : { formName, std::u16string_view(u" "), wentWrong }) {
+        for (const char16_t c : part)
+            message += c < 0x80 ? static_cast<char>(c) : '?';
+    }
+    message += "\n";
+    std::fputs(message.c_str(), stderr);
+    std::abort();
 }
 
 } // namespace tarnwick::forms

@@ -66,5 +66,20 @@ TEST(HandlerNamesDeathTest, AMisspeltBindingStopsTheLoadOfADebugBuild)
 #endif
 }
 
+TEST(HandlerNamesDeathTest, RaisingAMisspeltEventStopsADebugBuild)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "only debug builds check the names";
+#else
+    testing::TestPlatform test;
+    const FormDesign design = namedDesign();
+    Form form(design, test.forms, {});
+    form.load();
+    EXPECT_DEATH(
+        form.raiseClick(u"comOk"), "frmNames raises comOk_Click, which its design does not have");
+    EXPECT_DEATH(form.raiseTimer(u"comOK"), "frmNames raises comOK_Timer");
+#endif
+}
+
 } // namespace
 } // namespace tarnwick::forms
