@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormsHost.h"
 
@@ -28,7 +27,6 @@ public:
     virtual ~FormsRuntime() = default;
     virtual const char* name() const = 0;
     virtual forms::FormsHost& host() = 0;
-    virtual forms::Dialogs& dialogs() = 0;
 
     /// Presses and releases mouse `button` (1 left, 2 right, 4 middle) with `shift` held, at
     /// x, y pixels inside `control`, or inside the form's background when it is null.

@@ -17,7 +17,6 @@ class HeadlessFormsRuntime final : public FormsRuntime {
 public:
     const char* name() const override { return "headless"; }
     forms::FormsHost& host() override { return m_host; }
-    forms::Dialogs& dialogs() override { return m_dialogs; }
 
     void click(forms::Form& form, forms::Control* control, std::int16_t button, std::int16_t shift,
         int x, int y) override

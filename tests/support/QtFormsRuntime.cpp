@@ -76,7 +76,6 @@ public:
 
     const char* name() const override { return "Qt"; }
     forms::FormsHost& host() override { return m_host; }
-    forms::Dialogs& dialogs() override { return m_dialogs; }
 
     void click(forms::Form& form, forms::Control* control, std::int16_t button, std::int16_t shift,
         int x, int y) override

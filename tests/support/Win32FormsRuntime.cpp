@@ -73,7 +73,6 @@ class Win32FormsRuntime final : public FormsRuntime {
 public:
     const char* name() const override { return "Win32"; }
     forms::FormsHost& host() override { return m_host; }
-    forms::Dialogs& dialogs() override { return m_dialogs; }
 
     // The press goes to the window under the pointer, as the system routes it: a disabled
     // control's presses go to the form beneath it.
