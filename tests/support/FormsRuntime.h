@@ -33,6 +33,8 @@ public:
     virtual void click(forms::Form& form, forms::Control* control, std::int16_t button,
         std::int16_t shift, int x, int y)
         = 0;
+    /// Double-clicks `control` with the left button at x, y pixels inside it.
+    virtual void doubleClick(forms::Form& form, forms::Control& control, int x, int y) = 0;
     /// Presses and releases a key (a virtual-key code) with `shift` held, on whatever has the
     /// focus in the form's window.
     virtual void key(forms::Form& form, std::int16_t keyCode, std::int16_t shift) = 0;

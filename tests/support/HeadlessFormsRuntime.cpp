@@ -24,6 +24,14 @@ public:
         userView(form).press(control, button, shift, static_cast<float>(x), static_cast<float>(y));
     }
 
+    void doubleClick(forms::Form& form, forms::Control& control, int x, int y) override
+    {
+        const auto atX = static_cast<float>(x);
+        const auto atY = static_cast<float>(y);
+        userView(form).press(&control, forms::kLeftButton, 0, atX, atY);
+        userView(form).press(&control, forms::kLeftButton, 0, atX, atY, forms::Press::Double);
+    }
+
     void key(forms::Form& form, std::int16_t keyCode, std::int16_t shift) override
     {
         userView(form).key(keyCode, shift);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -85,6 +86,22 @@ public:
         QTest::mousePress(target, qtButton(button), qtModifiers(shift), QPoint(x, y));
         if (form.isLoaded())
             QTest::mouseRelease(target, qtButton(button), qtModifiers(shift), QPoint(x, y));
+        settle();
+    }
+
+    // Qt delivers the second press of a double click as a double-click event.
+    void doubleClick(forms::Form& form, forms::Control& control, int x, int y) override
+    {
+        QWidget* target = view(form).controlWidget(control);
+        const QPointF at(x, y);
+        const QPointF global = target->mapToGlobal(at);
+        for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                 QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease }) {
+            const Qt::MouseButtons held
+                = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+        }
         settle();
     }
 

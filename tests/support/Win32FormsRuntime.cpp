@@ -101,6 +101,21 @@ public:
         pump();
     }
 
+    // The system makes the second press a double click only for a window class that asks.
+    void doubleClick(forms::Form& form, forms::Control& control, int x, int y) override
+    {
+        const HWND target = window(form, control);
+        const bool doubles = (::GetClassLongPtrW(target, GCL_STYLE) & CS_DBLCLKS) != 0;
+        const LPARAM at = MAKELPARAM(x, y);
+        for (const UINT message : { UINT { WM_LBUTTONDOWN }, UINT { WM_LBUTTONUP },
+                 doubles ? UINT { WM_LBUTTONDBLCLK } : UINT { WM_LBUTTONDOWN },
+                 UINT { WM_LBUTTONUP } }) {
+            const bool down = message != WM_LBUTTONUP;
+            ::PostMessageW(target, message, down ? MK_LBUTTON : 0, at);
+            pump();
+        }
+    }
+
     void key(forms::Form& form, std::int16_t keyCode, std::int16_t shift) override
     {
         const HWND focus = ::GetFocus();

@@ -279,9 +279,9 @@ InputOutcome Form::keyDown(Control* focus, std::int16_t keyCode, std::int16_t sh
 }
 
 InputOutcome Form::mouseDown(
-    Control* control, std::int16_t button, std::int16_t shift, float x, float y)
+    Control* control, std::int16_t button, std::int16_t shift, float x, float y, Press press)
 {
-    return m_input.mouseDown(control, button, shift, x, y);
+    return m_input.mouseDown(control, button, shift, x, y, press);
 }
 
 InputOutcome Form::mouseUp(Control& control, std::int16_t button, bool over)

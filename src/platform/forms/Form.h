@@ -89,8 +89,8 @@ public:
     /// A mouse button went down on `control` (null: the form's background), x and y pixels
     /// from its top-left corner. A disabled control's presses are the form's; only the left
     /// button presses a command or option button.
-    InputOutcome mouseDown(
-        Control* control, std::int16_t button, std::int16_t shift, float x, float y);
+    InputOutcome mouseDown(Control* control, std::int16_t button, std::int16_t shift, float x,
+        float y, Press press = Press::Single);
     /// A mouse button came up on `control`; `over` tells whether the pointer is still on it.
     /// A label or image is clicked by the left button going down and up on it.
     InputOutcome mouseUp(Control& control, std::int16_t button, bool over);

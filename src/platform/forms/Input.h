@@ -14,6 +14,9 @@ enum class InputOutcome : std::uint8_t {
     UsedUp,
 };
 
+/// A mouse press on its own, or the second of a double click.
+enum class Press : std::uint8_t { Single, Double };
+
 /// Which way Tab moves the focus: Tab forward, Shift+Tab backward.
 enum class FocusStep : std::uint8_t { Forward, Backward };
 

@@ -51,7 +51,7 @@ InputOutcome UserInput::keyToControl(Control& focus, std::int16_t keyCode, std::
 }
 
 InputOutcome UserInput::mouseDown(
-    Control* control, std::int16_t button, std::int16_t shift, float x, float y)
+    Control* control, std::int16_t button, std::int16_t shift, float x, float y, Press press)
 {
     if (!m_form.isLoaded() || button == 0)
         return InputOutcome::UsedUp;
@@ -64,7 +64,10 @@ InputOutcome UserInput::mouseDown(
     }
     const float formX = m_form.fromTwips(scale.twips(x));
     const float formY = m_form.fromTwips(scale.twips(y));
-    m_pressed = control && !control->isButton() && button == kLeftButton ? control : nullptr;
+    // A double click on a label or an image is one click: its second press arms none.
+    const bool armsClick
+        = control && !control->isButton() && button == kLeftButton && press == Press::Single;
+    m_pressed = armsClick ? control : nullptr;
     if (control)
         m_form.raiseMouseDown(control->name(), control->index(), button, shift, formX, formY);
     else

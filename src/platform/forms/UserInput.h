@@ -21,7 +21,7 @@ public:
 
     InputOutcome keyDown(Control* focus, std::int16_t keyCode, std::int16_t shift);
     InputOutcome mouseDown(
-        Control* control, std::int16_t button, std::int16_t shift, float x, float y);
+        Control* control, std::int16_t button, std::int16_t shift, float x, float y, Press press);
     InputOutcome mouseUp(Control& control, std::int16_t button, bool over);
     void click(Control& control);
 

@@ -32,8 +32,11 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event)
     auto& widget = static_cast<QWidget&>(*watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        return mousePress(
+            *form, *control, widget, static_cast<QMouseEvent&>(*event), forms::Press::Single);
     case QEvent::MouseButtonDblClick:
-        return mousePress(*form, *control, widget, static_cast<QMouseEvent&>(*event));
+        return mousePress(
+            *form, *control, widget, static_cast<QMouseEvent&>(*event), forms::Press::Double);
     case QEvent::MouseButtonRelease:
         return mouseRelease(*form, *control, widget, static_cast<QMouseEvent&>(*event));
     case QEvent::KeyPress:
@@ -43,15 +46,16 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool ControlInput::mousePress(
-    forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event)
+bool ControlInput::mousePress(forms::Form& form, forms::Control& control, QWidget& widget,
+    QMouseEvent& event, forms::Press press)
 {
     const std::int16_t button = mouseButton(event.button());
     if (button == 0)
         return false;
     const QPointF at = event.position();
-    const forms::InputOutcome outcome = form.mouseDown(&control, button,
-        shiftState(event.modifiers()), static_cast<float>(at.x()), static_cast<float>(at.y()));
+    const forms::InputOutcome outcome
+        = form.mouseDown(&control, button, shiftState(event.modifiers()),
+            static_cast<float>(at.x()), static_cast<float>(at.y()), press);
     if (usedUp(outcome))
         return true;
     // The pressed button takes the focus; its focus policy keeps Qt from giving it on a press

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/Input.h"
+
 #include <QObject>
 
 #include <functional>
@@ -29,8 +31,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool mousePress(
-        forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event);
+    bool mousePress(forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event,
+        forms::Press press);
     bool mouseRelease(
         forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event);
     bool keyPress(forms::Form& form, forms::Control& control, QWidget& widget, QKeyEvent& event);

@@ -95,12 +95,12 @@ void HeadlessView::moveTo(forms::ScreenPoint topLeft)
         scale.twips(static_cast<float>(topLeft.x)), scale.twips(static_cast<float>(topLeft.y)));
 }
 
-void HeadlessView::press(
-    forms::Control* control, std::int16_t button, std::int16_t shift, float x, float y)
+void HeadlessView::press(forms::Control* control, std::int16_t button, std::int16_t shift, float x,
+    float y, forms::Press kind)
 {
     if (m_destroyed)
         return;
-    const forms::InputOutcome down = m_form->mouseDown(control, button, shift, x, y);
+    const forms::InputOutcome down = m_form->mouseDown(control, button, shift, x, y, kind);
     if (!control || m_destroyed)
         return;
     // The button the press went down on takes the focus and clicks when it comes up.

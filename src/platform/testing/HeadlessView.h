@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/FormView.h"
+#include "platform/forms/Input.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/testing/HeadlessCanvas.h"
 
@@ -44,7 +45,8 @@ public:
 
     // The user. A press is a button going down and up again at x, y pixels inside `control`
     // (null: the form's background); a key goes to the control with the focus.
-    void press(forms::Control* control, std::int16_t button, std::int16_t shift, float x, float y);
+    void press(forms::Control* control, std::int16_t button, std::int16_t shift, float x, float y,
+        forms::Press kind = forms::Press::Single);
     void key(std::int16_t keyCode, std::int16_t shift);
     void setFocus(forms::Control* control) { m_focus = control; }
     /// The window system activates the window.

@@ -144,6 +144,10 @@ public:
     {
         m_runtime.click(*m_form, nullptr, button, 0, x, y);
     }
+    void doubleClick(std::u16string_view name, int x, int y)
+    {
+        m_runtime.doubleClick(*m_form, m_form->control(name), x, y);
+    }
     void key(std::int16_t keyCode, std::int16_t shift = 0)
     {
         m_runtime.key(*m_form, keyCode, shift);
@@ -398,6 +402,14 @@ const std::vector<Row>& rows()
                 s.show(); s.click(u"labNote", -1, kLeftButton, 0, 2, 2); s.click(u"labNote", -1, kRightButton, 0, 2, 2);
             },
             { "MouseDown labNote -1 1 0 30 30", "Click labNote -1", "MouseDown labNote -1 2 0 30 30" } },
+
+        { "DoubleClicksPressButtonsTwiceAndClickLabelsOnce",
+            "a double click presses a command button twice, but clicks a label once",
+            nullptr,
+            [](Session& s) { s.show(); s.doubleClick(u"comOK", 4, 3); s.doubleClick(u"labNote", 2, 2); },
+            { "MouseDown comOK -1 1 0 60 45", "Click comOK -1", "MouseDown comOK -1 1 0 60 45",
+                "Click comOK -1", "MouseDown labNote -1 1 0 30 30", "Click labNote -1",
+                "MouseDown labNote -1 1 0 30 30" } },
 
         // Activate.
         { "ActivateOncePerShow",

@@ -436,8 +436,11 @@ forms::InputOutcome Win32FormView::onMouseDown(
         shift |= forms::kCtrlMask;
     if (::GetKeyState(VK_MENU) < 0)
         shift |= forms::kAltMask;
+    const bool second
+        = message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
     return m_form->mouseDown(control, pressedButton(message), shift,
-        static_cast<float>(GET_X_LPARAM(lParam)), static_cast<float>(GET_Y_LPARAM(lParam)));
+        static_cast<float>(GET_X_LPARAM(lParam)), static_cast<float>(GET_Y_LPARAM(lParam)),
+        second ? forms::Press::Double : forms::Press::Single);
 }
 
 forms::InputOutcome Win32FormView::onMouseUp(
