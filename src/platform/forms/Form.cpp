@@ -152,13 +152,10 @@ void Form::selectOption(Control& selected)
 void Form::checkBindings() const
 {
 #ifndef NDEBUG
-    const std::vector<std::u16string> unknown = unknownHandlers(m_design, m_events);
-    if (unknown.empty())
-        return;
-    std::u16string names = u"binds handlers to names its design does not have:";
-    for (const std::u16string& handler : unknown)
-        names += u" " + handler;
-    stopOnBadNames(m_design.name, names);
+    m_events.forEachBinding([this](std::u16string_view source, std::u16string_view event) {
+        if (!designRaises(m_design, source, event))
+            stopOnUnknownHandler(m_design.name, "binds a handler to", source, event);
+    });
 #endif
 }
 
@@ -168,9 +165,7 @@ void Form::checkSource(std::u16string_view source, std::u16string_view event) co
 {
 #ifndef NDEBUG
     if (!designRaises(m_design, source, event))
-        stopOnBadNames(m_design.name,
-            u"raises " + std::u16string(source) + u"_" + std::u16string(event)
-                + u", which its design does not have");
+        stopOnUnknownHandler(m_design.name, "raises", source, event);
 #else
     (void)source;
     (void)event;

@@ -1,5 +1,7 @@
 #include "platform/forms/HandlerNames.h"
 
+#include "platform/forms/FormEvents.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,12 @@ bool hasMenu(const std::vector<MenuDesign>& menus, std::u16string_view name)
     return std::any_of(menus.begin(), menus.end(), [name](const MenuDesign& menu) {
         return menu.name == name || hasMenu(menu.children, name);
     });
+}
+
+void write(std::u16string_view text)
+{
+    for (const char16_t c : text)
+        std::fputc(c < 0x80 ? static_cast<char>(c) : '?', stderr);
 }
 
 } // namespace
@@ -29,26 +37,18 @@ bool designRaises(const FormDesign& design, std::u16string_view source, std::u16
     return control || (event == u"Click" && hasMenu(design.menus, source));
 }
 
-std::vector<std::u16string> unknownHandlers(const FormDesign& design, const FormEvents& events)
+void stopOnUnknownHandler(std::u16string_view form, const char* does, std::u16string_view source,
+    std::u16string_view event)
 {
-    std::vector<std::u16string> unknown;
-    events.forEachBinding([&](std::u16string_view source, std::u16string_view event) {
-        if (!designRaises(design, source, event))
-            unknown.push_back(std::u16string(source) + u"_" + std::u16string(event));
-    });
-    std::sort(unknown.begin(), unknown.end());
-    return unknown;
-}
-
-void stopOnBadNames(std::u16string_view formName, std::u16string_view wentWrong)
-{
-    std::string message = "Form ";
-    for (const std::u16string_view part : { formName, std::u16string_view(u" "), wentWrong }) {
-        for (const char16_t c : part)
-            message += c < 0x80 ? static_cast<char>(c) : '?';
-    }
-    message += "\n";
-    std::fputs(message.c_str(), stderr);
+    std::fputs("Form ", stderr);
+    write(form);
+    std::fputc(' ', stderr);
+    std::fputs(does, stderr);
+    std::fputc(' ', stderr);
+    write(source);
+    std::fputc('_', stderr);
+    write(event);
+    std::fputs(", which its design does not have\n", stderr);
     std::abort();
 }
 

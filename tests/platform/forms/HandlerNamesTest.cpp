@@ -29,40 +29,47 @@ FormDesign namedDesign()
     return design;
 }
 
-void ignoreKey(std::int16_t, std::int16_t&, std::int16_t) { }
-void ignorePress(std::int16_t, std::int16_t, std::int16_t, float, float) { }
-
-TEST(HandlerNames, NameEveryBindingTheDesignHasNothingFor)
+TEST(HandlerNames, OnlyWhatTheDesignHasRaisesAnEvent)
 {
-    FormEvents events;
-    events.onClick(u"comOK", [](std::int16_t) {});
-    events.onClick(u"comOk", [](std::int16_t) {});
-    events.onClick(u"labLink", [](std::int16_t) {});
-    events.onClick(u"menu_About", [](std::int16_t) {});
-    events.onClick(u"timTick", [](std::int16_t) {});
-    events.onKeyDown(kFormEvents, ignoreKey);
-    events.onKeyDown(u"menu_About", ignoreKey);
-    events.onMouseDown(kFormEvents, ignorePress);
-    events.onMouseDown(u"labLink", ignorePress);
-    events.onTimer(u"timTick", [] {});
-    events.onTimer(u"comOK", [] {});
-    EXPECT_EQ(unknownHandlers(namedDesign(), events),
-        (std::vector<std::u16string> {
-            u"comOK_Timer", u"comOk_Click", u"menu_About_KeyDown", u"timTick_Click" }));
+    struct Row {
+        const char16_t* source;
+        const char16_t* event;
+        bool raises;
+    };
+    const Row rows[] = {
+        { u"Form", u"Click", true },
+        { u"Form", u"KeyDown", true },
+        { u"Form", u"MouseDown", true },
+        { u"Form", u"Timer", false },
+        { u"comOK", u"Click", true },
+        { u"comOk", u"Click", false },
+        { u"labLink", u"MouseDown", true },
+        { u"menu_About", u"Click", true },
+        { u"menu_About", u"KeyDown", false },
+        { u"timTick", u"Timer", true },
+        { u"timTick", u"Click", false },
+        { u"comOK", u"Timer", false },
+    };
+    const FormDesign design = namedDesign();
+    for (const Row& row : rows) {
+        EXPECT_EQ(designRaises(design, row.source, row.event), row.raises)
+            << testing::narrow(row.source) << "_" << testing::narrow(row.event);
+    }
 }
 
 TEST(HandlerNamesDeathTest, AMisspeltBindingStopsTheLoadOfADebugBuild)
 {
 #ifdef NDEBUG
-    GTEST_SKIP() << "only debug builds check the bindings";
+    GTEST_SKIP() << "only debug builds check the names";
 #else
     testing::TestPlatform test;
     const FormDesign design = namedDesign();
     FormEvents events;
+    events.onClick(u"comOK", [](std::int16_t) {});
     events.onClick(u"comOk", [](std::int16_t) {});
     Form form(design, test.forms, std::move(events));
     EXPECT_DEATH(
-        form.load(), "frmNames binds handlers to names its design does not have: comOk_Click");
+        form.load(), "frmNames binds a handler to comOk_Click, which its design does not have");
 #endif
 }
 
