@@ -29,16 +29,17 @@ struct RebootCase {
     std::vector<Launch> launches;
 };
 
+// The user, one gesture at a time, through the forms' own rules.
 void choose(forms::Form& form, std::int16_t option)
 {
-    form.control(u"optRebootType", option).setValue(true);
-    form.raiseClick(u"optRebootType", option);
+    testing::click(form.control(u"optRebootType", option));
 }
+
+void pressOk(forms::Form& form) { testing::click(form.control(u"comOK")); }
 
 void press(forms::Form& form, std::u16string_view control, std::int16_t index, std::int16_t key)
 {
-    std::int16_t keyCode = key;
-    form.raiseKeyDown(control, index, keyCode, 0);
+    testing::pressKey(form.control(control, index), key);
 }
 
 TEST(comRebootComputer_Click, RestartsOnlyForTheTwoRebootAnswers)
@@ -46,11 +47,9 @@ TEST(comRebootComputer_Click, RestartsOnlyForTheTwoRebootAnswers)
     const std::vector<Launch> restart = { { "ECHO", "off" }, { "SHUTDOWN", "/r /t 0" } };
     const std::vector<Launch> forced = { { "ECHO", "off" }, { "SHUTDOWN", "/r /t 0 /f" } };
     const RebootCase cases[] = {
-        { "OK untouched", [](forms::Form& f) { f.raiseClick(u"comOK"); }, {} },
-        { "option 0 then OK", [](forms::Form& f) { choose(f, 0), f.raiseClick(u"comOK"); },
-            restart },
-        { "option 1 then OK", [](forms::Form& f) { choose(f, 1), f.raiseClick(u"comOK"); },
-            forced },
+        { "OK untouched", [](forms::Form& f) { pressOk(f); }, {} },
+        { "option 0 then OK", [](forms::Form& f) { choose(f, 0), pressOk(f); }, restart },
+        { "option 1 then OK", [](forms::Form& f) { choose(f, 1), pressOk(f); }, forced },
         { "option 1 then Esc", [](forms::Form& f) { choose(f, 1), press(f, u"comOK", -1, 27); },
             {} },
         { "option 1 then Pause",
@@ -90,7 +89,7 @@ TEST(comRebootComputer_Click, TheClosingCueSoundsBeforeTheRestart)
     window.form();
     test.forms.whenShown(u"frmBootOptions", [](forms::Form& f) {
         choose(f, 1);
-        f.raiseClick(u"comOK");
+        pressOk(f);
     });
 
     window.comRebootComputer_Click();
@@ -109,9 +108,9 @@ TEST(comRebootComputer_Click, ASecondClickAsksAgainFromTheCancelOption)
     window.form();
     test.forms.whenShown(u"frmBootOptions", [](forms::Form& f) {
         choose(f, 1);
-        f.raiseClick(u"comOK");
+        pressOk(f);
     });
-    test.forms.whenShown(u"frmBootOptions", [](forms::Form& f) { f.raiseClick(u"comOK"); });
+    test.forms.whenShown(u"frmBootOptions", [](forms::Form& f) { pressOk(f); });
 
     window.comRebootComputer_Click();
     window.comRebootComputer_Click();

@@ -23,19 +23,17 @@ constexpr RebootAction kCancel = RebootAction { 2 };
 constexpr RebootAction kWarn = RebootAction { 6 };
 constexpr RebootAction kForce = RebootAction { 7 };
 
-// The user, one gesture at a time.
+// The user, one gesture at a time, through the forms' own rules.
 void choose(forms::Form& form, std::int16_t option)
 {
-    form.control(kOptions, option).setValue(true);
-    form.raiseClick(kOptions, option);
+    testing::click(form.control(kOptions, option));
 }
 
-void pressOk(forms::Form& form) { form.raiseClick(u"comOK"); }
+void pressOk(forms::Form& form) { testing::click(form.control(u"comOK")); }
 
 void press(forms::Form& form, std::u16string_view control, std::int16_t index, std::int16_t key)
 {
-    std::int16_t keyCode = key;
-    form.raiseKeyDown(control, index, keyCode, 0);
+    testing::pressKey(form.control(control, index), key);
 }
 
 class BootOptions : public ::testing::Test {
@@ -98,19 +96,17 @@ TEST_F(BootOptions, OnlyOkTurnsTheSelectionIntoTheAnswer)
     }
 }
 
-TEST_F(BootOptions, SpaceOnOkIsClearedAndDoesNotClose)
+TEST_F(BootOptions, SpaceOnOkIsUsedUpAndNeitherClosesNorPressesIt)
 {
     bool stillOpen = false;
-    std::int16_t keyCode = 32;
     const RebootAction answer = show([&](forms::Form& f) {
         choose(f, 1);
-        f.raiseKeyDown(u"comOK", -1, keyCode, 0);
+        press(f, u"comOK", -1, forms::kKeySpace);
         stillOpen = f.isLoaded();
         f.requestClose();
     });
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(keyCode, 0);
-    EXPECT_EQ(answer, kCancel) << "closed afterwards by the close box";
+    EXPECT_EQ(answer, kCancel) << "closed afterwards by the close box; Space did not press OK";
 }
 
 TEST_F(BootOptions, EachOpeningStartsAfreshAtTheCancelOption)

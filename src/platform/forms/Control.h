@@ -20,6 +20,13 @@ public:
     std::int16_t index() const { return m_design.index; }
     ControlKind kind() const { return m_design.kind; }
     Form& form() const { return m_form; }
+    /// Command and option buttons: the left button presses them, the toolkit clicks them.
+    bool isButton() const
+    {
+        return kind() == ControlKind::CommandButton || kind() == ControlKind::OptionButton;
+    }
+    /// Whether the control takes the focus at all: its design gives it a tab index.
+    bool takesFocus() const { return m_design.tabIndex >= 0 && kind() != ControlKind::Timer; }
 
     const std::u16string& Caption() const { return m_caption; }
     void setCaption(std::u16string caption);

@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/FormsHost.h"
+#include "platform/forms/HandlerNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,10 +30,12 @@ Form::Form(const FormDesign& design, FormsHost& host, FormEvents events)
     , m_icon(design.icon)
     , m_clientWidth(wholePixels(static_cast<float>(design.clientWidth), host.twipsPerPixel()))
     , m_clientHeight(wholePixels(static_cast<float>(design.clientHeight), host.twipsPerPixel()))
+    , m_input(*this)
 {
     for (const ControlDesign& control : design.controls)
         m_controls.push_back(std::make_unique<Control>(*this, control));
     addMenus(design.menus, nullptr, m_menus);
+    m_tabOrder = TabOrder(m_controls);
 }
 
 Form::~Form()
@@ -52,7 +55,10 @@ void Form::load()
 {
     if (m_loaded)
         return;
+    checkBindings();
     m_loaded = true;
+    m_shown = false;
+    m_activatePending = false;
     m_view = m_host.createView(*this);
     for (auto& control : m_controls)
         control->fitToCaption();
@@ -63,8 +69,19 @@ void Form::load()
 void Form::Show()
 {
     load();
-    if (m_view)
-        m_view->show();
+    showWindow();
+}
+
+void Form::showWindow()
+{
+    if (!m_view)
+        return;
+    const bool first = !m_shown;
+    if (first) {
+        m_shown = true;
+        m_activatePending = true;
+    }
+    m_view->show(first ? ShowStep::First : ShowStep::Again);
 }
 
 void Form::ShowModal(Form& owner)
@@ -128,6 +145,31 @@ void Form::selectOption(Control& selected)
         if (control->kind() == ControlKind::OptionButton)
             control->setSelected(control.get() == &selected);
     }
+}
+
+// A name bound to a handler that the design does not have is a typo that would leave the
+// handler silent; a debug build stops at once and says which.
+void Form::checkBindings() const
+{
+#ifndef NDEBUG
+    m_events.forEachBinding([this](std::u16string_view source, std::u16string_view event) {
+        if (!designRaises(m_design, source, event))
+            stopOnUnknownHandler(m_design.name, "binds a handler to", source, event);
+    });
+#endif
+}
+
+// Raising an event under a name the design does not have, which no handler could serve, is
+// the same typo made in the raising (a test standing in for the user, say).
+void Form::checkSource(std::u16string_view source, std::u16string_view event) const
+{
+#ifndef NDEBUG
+    if (!designRaises(m_design, source, event))
+        stopOnUnknownHandler(m_design.name, "raises", source, event);
+#else
+    (void)source;
+    (void)event;
+#endif
 }
 
 void Form::setCaption(std::u16string caption)
@@ -216,6 +258,42 @@ void Form::notify(FormProperty property)
         m_view->formChanged(property);
 }
 
+ScreenScale Form::scale() const { return m_host.scale(); }
+
+std::optional<ScreenPoint> Form::startUpTopLeft(
+    ScreenSize outer, const std::optional<ScreenRect>& owner, const ScreenRect& screen) const
+{
+    const ScreenScale pixels = scale();
+    return forms::startUpTopLeft(m_design.startUpPosition,
+        { pixels.pixels(m_left), pixels.pixels(m_top) }, outer, owner, screen);
+}
+
+InputOutcome Form::keyDown(Control* focus, std::int16_t keyCode, std::int16_t shift)
+{
+    return m_input.keyDown(focus, keyCode, shift);
+}
+
+InputOutcome Form::mouseDown(
+    Control* control, std::int16_t button, std::int16_t shift, float x, float y, Press press)
+{
+    return m_input.mouseDown(control, button, shift, x, y, press);
+}
+
+InputOutcome Form::mouseUp(Control& control, std::int16_t button, bool over)
+{
+    return m_input.mouseUp(control, button, over);
+}
+
+void Form::click(Control& control) { m_input.click(control); }
+
+void Form::windowActivated()
+{
+    if (!m_activatePending || !m_loaded)
+        return;
+    m_activatePending = false;
+    raiseActivate();
+}
+
 void Form::raiseActivate()
 {
     if (m_loaded && m_events.activate)
@@ -224,6 +302,7 @@ void Form::raiseActivate()
 
 void Form::raiseClick(std::u16string_view source, std::int16_t index)
 {
+    checkSource(source, u"Click");
     if (const ClickHandler* handler = m_events.click(source))
         (*handler)(index);
 }
@@ -231,6 +310,7 @@ void Form::raiseClick(std::u16string_view source, std::int16_t index)
 void Form::raiseKeyDown(
     std::u16string_view source, std::int16_t index, std::int16_t& keyCode, std::int16_t shift)
 {
+    checkSource(source, u"KeyDown");
     if (const KeyDownHandler* handler = m_events.keyDown(source))
         (*handler)(index, keyCode, shift);
 }
@@ -238,12 +318,14 @@ void Form::raiseKeyDown(
 void Form::raiseMouseDown(std::u16string_view source, std::int16_t index, std::int16_t button,
     std::int16_t shift, float x, float y)
 {
+    checkSource(source, u"MouseDown");
     if (const MouseDownHandler* handler = m_events.mouseDown(source))
         (*handler)(index, button, shift, x, y);
 }
 
 void Form::raiseTimer(std::u16string_view source)
 {
+    checkSource(source, u"Timer");
     if (const PlainHandler* handler = m_events.timer(source))
         (*handler)();
 }

@@ -37,6 +37,19 @@ public:
     const MouseDownHandler* mouseDown(std::u16string_view source) const;
     const PlainHandler* timer(std::u16string_view source) const;
 
+    /// Calls `visit`(source name, event name) for every handler bound by name.
+    template <class Visit> void forEachBinding(Visit visit) const
+    {
+        for (const auto& entry : m_click)
+            visit(entry.first, u"Click");
+        for (const auto& entry : m_keyDown)
+            visit(entry.first, u"KeyDown");
+        for (const auto& entry : m_mouseDown)
+            visit(entry.first, u"MouseDown");
+        for (const auto& entry : m_timer)
+            visit(entry.first, u"Timer");
+    }
+
 private:
     std::unordered_map<std::u16string, ClickHandler> m_click;
     std::unordered_map<std::u16string, KeyDownHandler> m_keyDown;

@@ -2,6 +2,8 @@
 
 #include "platform/win/WinTypes.h"
 
+#include <cstdint>
+
 namespace tarnwick::forms {
 
 class Control;
@@ -20,14 +22,26 @@ enum class ControlProperty {
     Timer
 };
 
+/// Which show of its window a view is asked for (see FormView::show).
+enum class ShowStep : std::uint8_t {
+    /// The first since the form loaded: place the window (Form::startUpTopLeft), give the
+    /// focus to Form::firstFocus, show it, and report an activation (Form::windowActivated)
+    /// from the event loop even when the window system activates no new window.
+    First,
+    /// The window is shown already: bring it to the front.
+    Again,
+};
+
 struct TwipsSize {
     float width = 0;
     float height = 0;
 };
 
-/// The toolkit's window for one loaded form. The form tells it what changed; the view
-/// raises the form's events (Form::raise...) for what the user did. Created by
-/// FormsHost::createView when the form loads, and let go with `destroy` when it unloads.
+/// The toolkit's window for one loaded form. The form tells it what changed. The view turns
+/// what the user did into the form's neutral calls (Form::keyDown, mouseDown, mouseUp,
+/// click, windowActivated) and carries out what they answer; what an input means is the
+/// form's to decide. Created by FormsHost::createView when the form loads, and let go with
+/// `destroy` when it unloads.
 class FormView {
 public:
     virtual ~FormView() = default;
@@ -47,7 +61,7 @@ public:
     virtual win::COLORREF pixel(int x, int y) = 0;
 
     /// Shows the window without blocking.
-    virtual void show() = 0;
+    virtual void show(ShowStep step) = 0;
     /// The form has unloaded: close the window. The view must not call into the form
     /// afterwards; it may be deleted later, once its own event handling has returned.
     virtual void destroy() = 0;

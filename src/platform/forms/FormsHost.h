@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/ScreenScale.h"
 #include "platform/forms/Units.h"
 
 #include <cstdint>
@@ -15,12 +16,14 @@ class FormsHost {
 public:
     virtual ~FormsHost() = default;
 
-    /// Twips to one of the screen's pixels: 1440 / the screen's dots per inch. Geometry read
-    /// and written in pixels, and the pixel grid of the forms' insides, follow it.
-    virtual float twipsPerPixel() const { return static_cast<float>(kTwipsPerPixel); }
+    /// Twips against the screen's pixels. Geometry read and written in pixels, the pixel
+    /// grid of the forms' insides and the points of mouse presses follow it.
+    virtual ScreenScale scale() const { return ScreenScale(); }
+    float twipsPerPixel() const { return scale().twipsPerPixel(); }
     /// A new window for `form`, built from its design. The host owns it.
     virtual FormView* createView(Form& form) = 0;
-    /// Shows `form` modally over `owner` and returns once `form` has unloaded.
+    /// Shows `form` modally over `owner` (showing its window through Form::showWindow) and
+    /// returns once `form` has unloaded.
     virtual void showModal(Form& form, Form* owner) = 0;
     /// Shows `menu`'s children as a pop-up over `form`; x and y in the form's scale.
     /// Flag 4 centres the menu on x; without flag 2 only the left button chooses.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/Input.h"
+
 #include <QObject>
 
 #include <functional>
@@ -16,8 +18,8 @@ namespace tarnwick::qt {
 
 class ControlWidgets;
 
-/// Watches the controls' widgets and raises the form's MouseDown, KeyDown and label Click
-/// events for what the user does to them.
+/// Watches the controls' widgets and hands what the user does to them to the form
+/// (Form::mouseDown, mouseUp, keyDown), letting Qt go on only where the form says so.
 class ControlInput final : public QObject {
 public:
     using FormAccess = std::function<forms::Form*()>;
@@ -29,8 +31,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool mousePress(
-        forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event);
+    bool mousePress(forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event,
+        forms::Press press);
     bool mouseRelease(
         forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event);
     bool keyPress(forms::Form& form, forms::Control& control, QWidget& widget, QKeyEvent& event);

@@ -13,29 +13,24 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
-#include <cmath>
-
 namespace tarnwick::qt {
 
 namespace {
-
-int pixels(float twips) { return static_cast<int>(std::lround(twips / forms::kTwipsPerPixel)); }
-
-bool takesFocus(const forms::Control& control) { return control.design().tabIndex >= 0; }
 
 // Qt gives the focus on any mouse press to a widget with a click focus policy; buttons
 // take it from the left button alone (see ControlInput), so they only accept Tab here.
 Qt::FocusPolicy focusPolicy(const forms::Control& control)
 {
-    return takesFocus(control) ? Qt::TabFocus : Qt::NoFocus;
+    return control.takesFocus() ? Qt::TabFocus : Qt::NoFocus;
 }
 
 } // namespace
 
-ControlWidgets::ControlWidgets(QWidget& parent, const forms::FontDesign& formFont, Clicked clicked)
+ControlWidgets::ControlWidgets(
+    QWidget& parent, const forms::FontDesign& formFont, forms::ScreenScale scale, Clicked clicked)
     : m_parent(parent)
     , m_formFont(formFont)
+    , m_scale(scale)
     , m_clicked(std::move(clicked))
 {
 }
@@ -52,7 +47,6 @@ void ControlWidgets::add(forms::Control& control, QObject& inputFilter)
     widget->installEventFilter(&inputFilter);
     m_widgets.emplace(&control, widget);
     m_controls.emplace(widget, &control);
-    m_order.push_back(&control);
     applyAll(control, *widget);
 }
 
@@ -140,8 +134,8 @@ void ControlWidgets::apply(forms::Control& control, forms::ControlProperty prope
 
 void ControlWidgets::applyGeometry(const forms::Control& control, QWidget& widget)
 {
-    widget.setGeometry(pixels(control.leftTwips()), pixels(control.topTwips()),
-        pixels(control.widthTwips()), pixels(control.heightTwips()));
+    widget.setGeometry(m_scale.pixels(control.leftTwips()), m_scale.pixels(control.topTwips()),
+        m_scale.pixels(control.widthTwips()), m_scale.pixels(control.heightTwips()));
 }
 
 void ControlWidgets::applyCaption(const forms::Control& control, QWidget& widget)
@@ -195,32 +189,6 @@ void ControlWidgets::applyPicture(const forms::Control& control, QWidget& widget
 {
     if (control.kind() == forms::ControlKind::Image)
         static_cast<QLabel&>(widget).setPixmap(toQPixmap(control.Picture()));
-}
-
-void ControlWidgets::arrangeTabOrder()
-{
-    std::vector<forms::Control*> stops;
-    std::copy_if(m_order.begin(), m_order.end(), std::back_inserter(stops),
-        [](const forms::Control* control) { return takesFocus(*control); });
-    std::stable_sort(stops.begin(), stops.end(),
-        [](const auto* a, const auto* b) { return a->design().tabIndex < b->design().tabIndex; });
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(widget(*stops[i - 1]), widget(*stops[i]));
-    m_firstStop = stops.empty() ? nullptr : stops.front();
-    focusFirstStop();
-}
-
-void ControlWidgets::focusFirstStop()
-{
-    if (!m_firstStop)
-        return;
-    QWidget* first = widget(*m_firstStop);
-    // Entering a group of option buttons lands on its selected one, as on Windows, so the
-    // arrow keys move the selection from there.
-    if (m_firstStop->kind() == forms::ControlKind::OptionButton && m_options
-        && m_options->checkedButton())
-        first = m_options->checkedButton();
-    first->setFocus();
 }
 
 QWidget* ControlWidgets::widget(const forms::Control& control) const

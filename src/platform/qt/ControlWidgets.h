@@ -2,10 +2,10 @@
 
 #include "platform/forms/FormDesign.h"
 #include "platform/forms/FormView.h"
+#include "platform/forms/ScreenScale.h"
 
 #include <functional>
 #include <unordered_map>
-#include <vector>
 
 class QButtonGroup;
 class QObject;
@@ -23,15 +23,12 @@ public:
     using Clicked = std::function<void(forms::Control&)>;
 
     /// `clicked` runs when the user clicks a command or option button.
-    ControlWidgets(QWidget& parent, const forms::FontDesign& formFont, Clicked clicked);
+    ControlWidgets(QWidget& parent, const forms::FontDesign& formFont, forms::ScreenScale scale,
+        Clicked clicked);
 
     /// Builds the widget of `control` (timers have none) with `inputFilter` watching it.
     void add(forms::Control& control, QObject& inputFilter);
     void apply(forms::Control& control, forms::ControlProperty property);
-    /// Orders the focus by the controls' tab indexes and gives it to the first.
-    void arrangeTabOrder();
-    /// Gives the focus to the first tab stop, or to the selected option of its group.
-    void focusFirstStop();
 
     QWidget* widget(const forms::Control& control) const;
     forms::Control* control(const QObject* widget) const;
@@ -48,12 +45,11 @@ private:
 
     QWidget& m_parent;
     const forms::FontDesign& m_formFont;
+    forms::ScreenScale m_scale;
     Clicked m_clicked;
     QButtonGroup* m_options = nullptr;
     std::unordered_map<const forms::Control*, QWidget*> m_widgets;
     std::unordered_map<const QObject*, forms::Control*> m_controls;
-    std::vector<forms::Control*> m_order;
-    forms::Control* m_firstStop = nullptr;
 };
 
 } // namespace tarnwick::qt

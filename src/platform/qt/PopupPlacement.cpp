@@ -1,26 +1,19 @@
 #include "platform/qt/PopupPlacement.h"
 
-#include <cmath>
-
 namespace tarnwick::qt {
 
 namespace {
 
-constexpr std::int32_t kRightAlign = 8;
-constexpr std::int32_t kVerticalCentre = 16;
-constexpr std::int32_t kBottomAlign = 32;
-
-int toPixels(float value, forms::ScaleMode scale)
+int toPixels(float value, forms::ScaleMode mode, const forms::ScreenScale& scale)
 {
-    const float pixels = scale == forms::ScaleMode::Pixels ? value : value / forms::kTwipsPerPixel;
-    return static_cast<int>(std::lround(pixels));
+    return scale.pixels(mode == forms::ScaleMode::Pixels ? scale.twips(value) : value);
 }
 
 } // namespace
 
-QPoint clientPixels(float x, float y, forms::ScaleMode scale)
+QPoint clientPixels(float x, float y, forms::ScaleMode mode, const forms::ScreenScale& scale)
 {
-    return { toPixels(x, scale), toPixels(y, scale) };
+    return { toPixels(x, mode, scale), toPixels(y, mode, scale) };
 }
 
 QPoint popupTopLeft(QPoint anchor, QSize menuSize, std::int32_t flags)
@@ -28,12 +21,12 @@ QPoint popupTopLeft(QPoint anchor, QSize menuSize, std::int32_t flags)
     int left = anchor.x();
     if (flags & forms::kPopupCenterAlign)
         left -= menuSize.width() / 2;
-    else if (flags & kRightAlign)
+    else if (flags & forms::kPopupRightAlign)
         left -= menuSize.width();
     int top = anchor.y();
-    if (flags & kVerticalCentre)
+    if (flags & forms::kPopupVerticalCentre)
         top -= menuSize.height() / 2;
-    else if (flags & kBottomAlign)
+    else if (flags & forms::kPopupBottomAlign)
         top -= menuSize.height();
     return { left, top };
 }

@@ -1,11 +1,14 @@
 #include "platform/qt/QtDialogs.h"
 
 #include "platform/forms/Units.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/WindowFrame.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace tarnwick::qt {
 
@@ -42,12 +45,23 @@ std::u16string QtDialogs::InputBox(const std::u16string& prompt, const std::u16s
     dialog.setWindowTitle(toQString(title));
     dialog.setLabelText(toQString(prompt));
     dialog.setTextValue(toQString(defaultText));
-    if (x && y)
-        dialog.move(static_cast<int>(*x / forms::kTwipsPerPixel),
-            static_cast<int>(*y / forms::kTwipsPerPixel));
+    place(dialog, x, y);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return fromQString(dialog.textValue());
+}
+
+// Qt would centre the box on the window it is modal over; the forms' rule puts it where the
+// caller says, or in the middle of the screen.
+void QtDialogs::place(QDialog& dialog, std::optional<float> x, std::optional<float> y)
+{
+    dialog.adjustSize();
+    QScreen* screen = dialog.screen();
+    const QRect free = screen ? screen->availableGeometry() : QRect();
+    const QSize outer = dialog.size() + frameBeforeShowing(dialog);
+    const forms::ScreenPoint topLeft = forms::inputBoxTopLeft(x, y, forms::ScreenScale(),
+        { outer.width(), outer.height() }, { free.x(), free.y(), free.width(), free.height() });
+    dialog.move(topLeft.x, topLeft.y);
 }
 
 void QtDialogs::Beep()

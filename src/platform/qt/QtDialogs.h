@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QDialog;
+
 namespace tarnwick::qt {
 
 /// Message and input boxes as Qt dialogs, modal over the active window. The beep is the
@@ -21,6 +23,8 @@ public:
     void Beep() override;
 
 private:
+    static void place(QDialog& dialog, std::optional<float> x, std::optional<float> y);
+
     Bell m_bell;
 };
 

@@ -8,28 +8,26 @@
 #include "platform/qt/QtFormsHost.h"
 #include "platform/qt/QtInputCodes.h"
 #include "platform/qt/QtPicture.h"
-#include "platform/qt/WindowPlacement.h"
+#include "platform/qt/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tarnwick::qt {
 
 namespace {
 
-int pixels(float twips) { return static_cast<int>(std::lround(twips / forms::kTwipsPerPixel)); }
-
-float twips(int pixels) { return static_cast<float>(pixels * forms::kTwipsPerPixel); }
+forms::ScreenRect screenRect(const QRect& rect)
+{
+    return { rect.x(), rect.y(), rect.width(), rect.height() };
+}
 
 Qt::WindowFlags flagsFor(const forms::FormDesign& design, bool modal)
 {
@@ -53,8 +51,9 @@ QtFormView::QtFormView(forms::Form& form, QtFormsHost& host)
     : QWidget(nullptr, flagsFor(form.design(), false))
     , m_form(&form)
     , m_host(host)
-    , m_widgets(
-          *this, form.design().font, [this](forms::Control& control) { controlClicked(control); })
+    , m_scale(host.scale())
+    , m_widgets(*this, form.design().font, m_scale,
+          [this](forms::Control& control) { controlClicked(control); })
     , m_timers(*this, [this](forms::Control& timer) {
         if (m_form)
             m_form->raiseTimer(timer.name());
@@ -84,7 +83,6 @@ void QtFormView::buildControls()
         else
             m_widgets.add(*control, *m_input);
     }
-    m_widgets.arrangeTabOrder();
 }
 
 QWidget* QtFormView::controlWidget(const forms::Control& control) const
@@ -94,20 +92,14 @@ QWidget* QtFormView::controlWidget(const forms::Control& control) const
 
 void QtFormView::controlClicked(forms::Control& control)
 {
-    if (!m_form)
-        return;
-    if (control.kind() == forms::ControlKind::OptionButton) {
-        control.setValue(true);
-        if (!m_form)
-            return;
-    }
-    m_form->raiseClick(control.name(), control.index());
+    if (m_form)
+        m_form->click(control);
 }
 
 void QtFormView::applySize()
 {
-    const QSize size(std::max(1, pixels(m_form->clientWidthTwips())),
-        std::max(1, pixels(m_form->clientHeightTwips())));
+    const QSize size(std::max(1, m_scale.pixels(m_form->clientWidthTwips())),
+        std::max(1, m_scale.pixels(m_form->clientHeightTwips())));
     setFixedSize(size);
     if (m_image.size() == size)
         return;
@@ -134,7 +126,7 @@ void QtFormView::formChanged(forms::FormProperty property)
         setWindowIcon(toQIcon(m_form->Icon()));
         break;
     case forms::FormProperty::Position:
-        move(pixels(m_form->Left()), pixels(m_form->Top()));
+        move(m_scale.pixels(m_form->Left()), m_scale.pixels(m_form->Top()));
         break;
     case forms::FormProperty::Size:
         applySize();
@@ -163,7 +155,7 @@ forms::TwipsSize QtFormView::measureCaption(const forms::Control& label)
     for (const QString& line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
     const int height = metrics.height() * static_cast<int>(lines.size());
-    return { twips(width), twips(height) };
+    return { m_scale.twips(static_cast<float>(width)), m_scale.twips(static_cast<float>(height)) };
 }
 
 QSize QtFormView::frameExtent()
@@ -175,15 +167,21 @@ QSize QtFormView::frameExtent()
     }
     if (std::optional<QSize> known = m_host.knownFrame())
         return *known;
-    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    return { 2 * border, title + 2 * border };
+    return guessedFrame(*this);
+}
+
+QSize QtFormView::frameBeforeShowing()
+{
+    if (std::optional<QSize> known = m_host.knownFrame())
+        return *known;
+    return qt::frameBeforeShowing(*this);
 }
 
 forms::TwipsSize QtFormView::frameAllowance()
 {
     const QSize frame = frameExtent();
-    return { twips(frame.width()), twips(frame.height()) };
+    return { m_scale.twips(static_cast<float>(frame.width())),
+        m_scale.twips(static_cast<float>(frame.height())) };
 }
 
 win::COLORREF QtFormView::pixel(int x, int y)
@@ -203,66 +201,54 @@ void QtFormView::prepareModal(QtFormView* owner, QEventLoop* loop)
     setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
 }
 
-void QtFormView::show()
+void QtFormView::show(forms::ShowStep step)
 {
     if (!m_form)
         return;
-    const bool shown = isVisible();
-    if (!shown) {
+    if (step == forms::ShowStep::First) {
         placeAtStart(m_owner);
-        // Load may have selected an option since the controls were built.
-        m_widgets.focusFirstStop();
-        m_activatePending = true;
+        focusControl(m_form->firstFocus(), Qt::OtherFocusReason);
     }
     QWidget::show();
     // Showing a form that is already shown brings it to the front.
-    if (shown)
+    if (step == forms::ShowStep::Again)
         raise();
     activateWindow();
     // Not every window system activates a new window (a bare X server does not), so the
-    // form's Activate does not wait for it.
-    if (m_activatePending)
+    // form hears of an activation from the event loop as well.
+    if (step == forms::ShowStep::First)
         QMetaObject::invokeMethod(
-            this, [this] { activateOnce(); }, Qt::QueuedConnection);
+            this, [this] { reportActivation(); }, Qt::QueuedConnection);
 }
 
 void QtFormView::placeAtStart(QtFormView* owner)
 {
-    switch (m_form->design().startUpPosition) {
-    case forms::StartUpPosition::Manual:
-        move(pixels(m_form->Left()), pixels(m_form->Top()));
-        break;
-    case forms::StartUpPosition::CenterOwner:
-        if (owner && owner->isVisible()) {
-            // The owner's frame is the best guess at this window's own, not shown yet.
-            owner->frameExtent();
-            centreOn(owner->frameGeometry());
-            break;
-        }
-        [[fallthrough]];
-    case forms::StartUpPosition::CenterScreen:
-        if (QScreen* screen = this->screen())
-            centreOn(screen->availableGeometry());
-        break;
-    case forms::StartUpPosition::WindowsDefault:
-        break;
+    std::optional<forms::ScreenRect> ownerFrame;
+    QScreen* screen = this->screen();
+    if (owner && owner->isVisible()) {
+        // The owner's frame is the best guess at this window's own, not shown yet.
+        owner->frameExtent();
+        ownerFrame = screenRect(owner->frameGeometry());
+        screen = owner->screen();
     }
+    const forms::ScreenRect free
+        = screen ? screenRect(screen->availableGeometry()) : forms::ScreenRect {};
+    const QSize outer = size() + frameBeforeShowing();
+    if (const auto topLeft
+        = m_form->startUpTopLeft({ outer.width(), outer.height() }, ownerFrame, free))
+        move(topLeft->x, topLeft->y);
 }
 
-void QtFormView::centreOn(const QRect& area)
+void QtFormView::focusControl(forms::Control* control, Qt::FocusReason reason)
 {
-    // An owner near the screen's edge must not push the window partly off the screen.
-    const QScreen* screen = QGuiApplication::screenAt(area.center());
-    move(centredTopLeft(
-        area, size() + frameExtent(), screen ? screen->availableGeometry() : QRect()));
+    if (QWidget* widget = control ? m_widgets.widget(*control) : nullptr)
+        widget->setFocus(reason);
 }
 
-void QtFormView::activateOnce()
+void QtFormView::reportActivation()
 {
-    if (!m_activatePending || !m_form)
-        return;
-    m_activatePending = false;
-    m_form->raiseActivate();
+    if (m_form)
+        m_form->windowActivated();
 }
 
 void QtFormView::destroy()
@@ -271,7 +257,6 @@ void QtFormView::destroy()
         return;
     m_destroyed = true;
     m_form = nullptr;
-    m_activatePending = false;
     m_timers.stopAll();
     m_host.images().remove(m_dc);
     if (m_modalLoop) {
@@ -287,13 +272,14 @@ void QtFormView::reportPosition()
     if (!m_form)
         return;
     const QPoint topLeft = frameGeometry().topLeft();
-    m_form->windowMoved(twips(topLeft.x()), twips(topLeft.y()));
+    m_form->windowMoved(m_scale.twips(static_cast<float>(topLeft.x())),
+        m_scale.twips(static_cast<float>(topLeft.y())));
 }
 
 bool QtFormView::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        activateOnce();
+        reportActivation();
     return QWidget::event(event);
 }
 
@@ -311,13 +297,10 @@ void QtFormView::mousePressEvent(QMouseEvent* event)
         if (m_widgets.control(child))
             return;
     }
-    const std::int16_t button = mouseButton(event->button());
-    if (!m_form || button == 0)
-        return;
     const QPointF at = event->position();
-    m_form->raiseMouseDown(forms::kFormEvents, -1, button, shiftState(event->modifiers()),
-        m_form->fromTwips(static_cast<float>(at.x()) * forms::kTwipsPerPixel),
-        m_form->fromTwips(static_cast<float>(at.y()) * forms::kTwipsPerPixel));
+    if (m_form)
+        m_form->mouseDown(nullptr, mouseButton(event->button()), shiftState(event->modifiers()),
+            static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 void QtFormView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
@@ -332,8 +315,19 @@ void QtFormView::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    std::int16_t code = keyCode;
-    m_form->raiseKeyDown(forms::kFormEvents, -1, code, shiftState(event->modifiers()));
+    m_form->keyDown(nullptr, keyCode, shiftState(event->modifiers()));
+}
+
+bool QtFormView::focusNextPrevChild(bool next)
+{
+    if (!m_form)
+        return QWidget::focusNextPrevChild(next);
+    forms::Control* target = m_form->nextFocus(m_widgets.control(focusWidget()),
+        next ? forms::FocusStep::Forward : forms::FocusStep::Backward);
+    if (!target)
+        return false;
+    focusControl(target, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void QtFormView::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/FormView.h"
+#include "platform/forms/ScreenScale.h"
 #include "platform/qt/ControlTimers.h"
 #include "platform/qt/ControlWidgets.h"
 
@@ -41,7 +42,7 @@ public:
     forms::TwipsSize frameAllowance() override;
     win::HDC deviceContext() override { return m_dc; }
     win::COLORREF pixel(int x, int y) override;
-    void show() override;
+    void show(forms::ShowStep step) override;
     void destroy() override;
 
 protected:
@@ -50,6 +51,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -59,13 +61,15 @@ private:
     void controlClicked(forms::Control& control);
     void applySize();
     void placeAtStart(QtFormView* owner);
-    void centreOn(const QRect& frame);
-    void activateOnce();
+    void focusControl(forms::Control* control, Qt::FocusReason reason);
+    void reportActivation();
     void reportPosition();
     QSize frameExtent();
+    QSize frameBeforeShowing();
 
     forms::Form* m_form;
     QtFormsHost& m_host;
+    forms::ScreenScale m_scale;
     QImage m_image;
     win::HDC m_dc = 0;
     ControlWidgets m_widgets;
@@ -73,7 +77,6 @@ private:
     ControlInput* m_input = nullptr;
     QEventLoop* m_modalLoop = nullptr;
     QtFormView* m_owner = nullptr;
-    bool m_activatePending = false;
     bool m_destroyed = false;
 };
 

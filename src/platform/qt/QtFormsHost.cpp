@@ -46,7 +46,7 @@ void QtFormsHost::showModal(forms::Form& form, forms::Form* owner)
     QEventLoop loop;
     QPointer<QtFormView> guard(view);
     view->prepareModal(qtView(owner), &loop);
-    view->show();
+    form.showWindow();
     // The form may have unloaded already, and a loop that is quit before it runs would
     // never return.
     if (guard && guard->form())
@@ -57,7 +57,7 @@ void QtFormsHost::popupMenu(forms::Form& form, forms::Menu& menu, std::int32_t f
     float y, forms::Menu* defaultItem)
 {
     QtPopupMenu popup(menu, defaultItem, flags);
-    QPoint anchor = clientPixels(x, y, form.scaleMode());
+    QPoint anchor = clientPixels(x, y, form.scaleMode(), scale());
     if (QtFormView* view = qtView(&form))
         anchor = view->mapToGlobal(anchor);
     forms::Menu* chosen = popup.exec(popupTopLeft(anchor, popup.menu().sizeHint(), flags));

@@ -13,5 +13,5 @@ target_sources(platform_qt PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/QtInputCodes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtPicture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtPopupMenu.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowFrame.cpp
 )

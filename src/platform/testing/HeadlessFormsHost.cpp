@@ -2,6 +2,8 @@
 
 #include "platform/forms/Form.h"
 
+#include <stdexcept>
+
 namespace tarnwick::testing {
 
 forms::FormView* HeadlessFormsHost::createView(forms::Form& form)
@@ -19,9 +21,9 @@ void HeadlessFormsHost::showModal(forms::Form& form, forms::Form* owner)
 {
     m_journal.add("show " + narrow(form.design().name));
     m_modalShows.push_back({ form.design().name, owner ? owner->design().name : u"" });
-    if (form.view())
-        form.view()->show();
-    form.raiseActivate();
+    if (HeadlessView* view = viewOf(form))
+        view->prepareModal(owner ? viewOf(*owner) : nullptr);
+    form.showWindow();
     auto scripts = m_scripts.find(form.design().name);
     if (scripts != m_scripts.end() && !scripts->second.empty()) {
         UserScript script = std::move(scripts->second.front());
@@ -59,6 +61,26 @@ void HeadlessFormsHost::whenShown(const std::u16string& formName, UserScript scr
 void HeadlessFormsHost::chooseInNextPopup(std::u16string item, std::int16_t index)
 {
     m_popupChoice = std::make_pair(std::move(item), index);
+}
+
+HeadlessView& userView(forms::Form& form)
+{
+    auto* view = dynamic_cast<HeadlessView*>(form.view());
+    if (!view)
+        throw std::logic_error("the form is not loaded on a headless forms host");
+    return *view;
+}
+
+void click(forms::Control& control)
+{
+    userView(control.form()).press(&control, forms::kLeftButton, 0, 1.0f, 1.0f);
+}
+
+void pressKey(forms::Control& control, std::int16_t keyCode, std::int16_t shift)
+{
+    HeadlessView& view = userView(control.form());
+    view.setFocus(&control);
+    view.key(keyCode, shift);
 }
 
 bool tick(forms::Form& form, std::u16string_view timer)

@@ -69,6 +69,15 @@ private:
     std::vector<std::u16string> m_formsLeftOpen;
 };
 
+// The user at a headless form: gestures go through the form's rules as any view's do.
+/// The view of a form loaded on a headless host, where the user's gestures go in.
+HeadlessView& userView(forms::Form& form);
+/// A left click on the control: its MouseDown, then (for a button or a label) its Click;
+/// an option is selected first.
+void click(forms::Control& control);
+/// A key pressed while the control has the focus.
+void pressKey(forms::Control& control, std::int16_t keyCode, std::int16_t shift = 0);
+
 /// A timer tick as the runtime delivers it: only while the timer is enabled with an interval.
 bool tick(forms::Form& form, std::u16string_view timer);
 

@@ -1,5 +1,7 @@
 #include "platform/testing/RecordingDialogs.h"
 
+#include "platform/testing/HeadlessView.h"
+
 namespace tarnwick::testing {
 
 std::int32_t RecordingDialogs::MsgBox(
@@ -19,7 +21,10 @@ std::u16string RecordingDialogs::InputBox(const std::u16string& prompt, const st
     const std::u16string& defaultText, std::optional<float> x, std::optional<float> y)
 {
     m_journal.add("inputbox " + narrow(title));
-    m_inputBoxes.push_back({ prompt, title, defaultText, x, y });
+    const forms::ScreenPoint topLeft
+        = forms::inputBoxTopLeft(x, y, forms::ScreenScale(), kInputBoxSize, HeadlessView::kScreen);
+    m_inputBoxes.push_back({ prompt, title, defaultText, x, y,
+        { topLeft.x, topLeft.y, kInputBoxSize.width, kInputBoxSize.height } });
     if (m_inputAnswers.empty())
         return {};
     std::u16string answer = std::move(m_inputAnswers.front());

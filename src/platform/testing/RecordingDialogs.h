@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/testing/Journal.h"
 
 #include <deque>
@@ -23,6 +24,7 @@ struct InputBoxCall {
     std::u16string defaultText;
     std::optional<float> x;
     std::optional<float> y;
+    forms::ScreenRect frame; // where the box stood on the headless screen
 };
 
 /// Message and input boxes answered in advance, and beeps counted; nothing blocks.
@@ -38,6 +40,9 @@ public:
     std::u16string InputBox(const std::u16string& prompt, const std::u16string& title,
         const std::u16string& defaultText, std::optional<float> x, std::optional<float> y) override;
     void Beep() override;
+
+    // The classic input box's size with its frame, in pixels.
+    static constexpr forms::ScreenSize kInputBoxSize { 361, 157 };
 
     // The button the next message box answers with (default: OK, or No for Yes/No boxes).
     void answerNextMsgBox(std::int32_t button) { m_msgBoxAnswers.push_back(button); }

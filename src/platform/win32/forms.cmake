@@ -6,7 +6,6 @@ target_sources(platform_win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/forms/FormImage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/InputBoxWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/PictureIcon.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/forms/ScreenScale.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/Win32Dialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/Win32Environment.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/Win32FormsGdi.cpp

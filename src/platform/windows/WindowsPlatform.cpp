@@ -19,7 +19,7 @@ WindowsPlatform::WindowsPlatform(forms::AppInfo app, win32::LastFormClosed lastC
     : m_app(withWindowsTexts(std::move(app)))
     , m_forms(lastClosed)
     , m_gdi(m_forms)
-    , m_dialogs(m_forms.scale())
+    , m_dialogs(m_forms)
     , m_platform { m_shell, m_sound, m_gdi, m_registry, m_profile, m_forms, m_dialogs,
         m_environment, m_app }
 {

@@ -109,7 +109,7 @@ TEST_F(QtFormViewTest, ClickOnAnOptionSelectsItAloneAndRaisesClick)
 TEST_F(QtFormViewTest, OptionBackgroundShowsItsBackColor)
 {
     control(u"optChoice", 1).setBackColor(0xC4C4C4);
-    view().show();
+    m_form->Show();
     const QImage shot = widget(u"optChoice", 1).grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.width() - 2, shot.height() / 2), QColor(0xC4, 0xC4, 0xC4));
 }
@@ -187,16 +187,21 @@ TEST_F(QtFormViewTest, KeyClearedByItsHandlerIsSwallowed)
         << "Space still presses a button whose handler leaves the key alone";
 }
 
-TEST_F(QtFormViewTest, TabOrderFollowsTheTabIndexes)
+TEST_F(QtFormViewTest, TabFollowsTheTabIndexes)
 {
     forms::FormDesign design = testDesign();
     design.controls[0].tabIndex = 1;
     design.controls[1].tabIndex = 0;
     load(design);
+    m_form->Show();
     EXPECT_EQ(view().focusWidget(), &widget(u"cmdSecond"));
-    EXPECT_EQ(widget(u"cmdSecond").nextInFocusChain(), &widget(u"cmdFirst"));
-    EXPECT_EQ(widget(u"cmdFirst").nextInFocusChain(), &widget(u"optChoice", 0));
+    QTest::keyClick(view().focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(view().focusWidget(), &widget(u"cmdFirst"));
+    QTest::keyClick(view().focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(view().focusWidget(), &widget(u"optChoice", 2)) << "the group's selected option";
     EXPECT_EQ(widget(u"labLink").focusPolicy(), Qt::NoFocus);
+    QCoreApplication::processEvents();
+    EXPECT_THAT(takeEvents(), ElementsAre("Activate")) << "no handler sees Tab";
 }
 
 TEST_F(QtFormViewTest, ShowingFocusesTheSelectedOptionAndArrowsMoveTheSelection)
@@ -206,7 +211,7 @@ TEST_F(QtFormViewTest, ShowingFocusesTheSelectedOptionAndArrowsMoveTheSelection)
         control.tabIndex = control.kind == forms::ControlKind::OptionButton ? control.index
                                                                             : control.tabIndex + 3;
     load(design);
-    view().show();
+    m_form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view()));
     EXPECT_EQ(QApplication::focusWidget(), &widget(u"optChoice", 2))
         << "the focus enters the group on its selected option, not on the first";
@@ -231,7 +236,7 @@ TEST_F(QtFormViewTest, FormGetsKeysWhenNoControlHasTheFocus)
 
 TEST_F(QtFormViewTest, ClosingTheWindowUnloadsTheForm)
 {
-    view().show();
+    m_form->Show();
     QPointer<QtFormView> window(&view());
     window->close();
     EXPECT_FALSE(m_form->isLoaded());
@@ -243,7 +248,7 @@ TEST_F(QtFormViewTest, ClosingTheWindowUnloadsTheForm)
 
 TEST_F(QtFormViewTest, ActivateIsRaisedOncePerShow)
 {
-    view().show();
+    m_form->Show();
     QCoreApplication::processEvents();
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&view(), &activate);
@@ -268,7 +273,7 @@ TEST_F(QtFormViewTest, FormPropertiesReachTheWindow)
     m_form->setIcon(icon);
     EXPECT_FALSE(view().windowIcon().isNull());
 
-    view().show();
+    m_form->Show();
     m_form->setLeft(1500);
     m_form->setTop(750);
     EXPECT_EQ(view().frameGeometry().topLeft(), QPoint(100, 50));

@@ -83,7 +83,7 @@ TEST_F(FormImageTest, PointReadsWhatFillRectPaintedOnTheFormsImage)
     m_form->setScaleMode(forms::ScaleMode::Twips);
     EXPECT_EQ(m_form->Point(0, 56 * 15), 0xC4C4C4u);
 
-    view().show();
+    m_form->Show();
     const QImage shot = view().grab().toImage();
     EXPECT_EQ(shot.pixelColor(3, 57), QColor(0xC4, 0xC4, 0xC4))
         << "the image is what the form shows";

@@ -28,7 +28,7 @@ protected:
     {
         load();
         view().move(200, 150);
-        view().show();
+        m_form->Show();
         QCoreApplication::processEvents();
         takeEvents();
     }

@@ -130,6 +130,9 @@ void TestForm::load(const forms::FormDesign& design)
             events.onClick(source, [this, source](std::int16_t index) {
                 m_log.push_back("Click " + narrow(source) + " " + std::to_string(index));
             });
+        // Menu items raise nothing but Click.
+        if (source.starts_with(u"menu"))
+            continue;
         if (!m_events.mouseDown(source))
             events.onMouseDown(source,
                 [this, source](

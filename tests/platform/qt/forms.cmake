@@ -10,7 +10,7 @@ foreach(test QtFormViewTest QtGdiTest QtPopupMenuTest QtFormsHostTest QtFontTest
         LIBS qt_forms_test_support)
 endforeach()
 
-foreach(test QtInputCodesTest PopupPlacementTest WindowPlacementTest)
+foreach(test QtInputCodesTest PopupPlacementTest)
     tarnwick_add_test(${test}
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp
         LIBS platform_qt)

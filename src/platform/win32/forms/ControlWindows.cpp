@@ -1,6 +1,7 @@
 #include "platform/win32/forms/ControlWindows.h"
 
 #include "platform/forms/Form.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/forms/FormImage.h"
 #include "platform/win32/forms/PictureIcon.h"
 
@@ -12,10 +13,6 @@ namespace tarnwick::win32 {
 namespace {
 
 constexpr int kFirstControlId = 100;
-
-std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
-
-bool takesFocus(const forms::Control& control) { return control.design().tabIndex >= 0; }
 
 struct WindowKind {
     const wchar_t* className;
@@ -40,34 +37,22 @@ WindowKind kindOf(const forms::Control& control)
     return { nullptr, 0 };
 }
 
-// Tab order first; controls that take no focus keep their design order behind them.
-std::vector<forms::Control*> inTabOrder(const std::vector<std::unique_ptr<forms::Control>>& all)
+// The windows' order: the controls that take the focus in the form's tab order, then the
+// others in the design's order.
+std::vector<forms::Control*> windowOrder(const forms::Form& form)
 {
-    std::vector<forms::Control*> ordered;
-    for (const auto& control : all) {
-        if (control->kind() != forms::ControlKind::Timer)
+    std::vector<forms::Control*> ordered = form.focusOrder();
+    for (const auto& control : form.controls()) {
+        if (!control->takesFocus() && control->kind() != forms::ControlKind::Timer)
             ordered.push_back(control.get());
     }
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) {
-        if (takesFocus(*a) != takesFocus(*b))
-            return takesFocus(*a);
-        return takesFocus(*a) && a->design().tabIndex < b->design().tabIndex;
-    });
     return ordered;
-}
-
-void setStyleBit(HWND window, DWORD bit, bool on)
-{
-    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE));
-    const DWORD wanted = on ? (style | bit) : (style & ~bit);
-    if (wanted != style)
-        ::SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(wanted));
 }
 
 } // namespace
 
-ControlWindows::ControlWindows(
-    ScreenScale scale, const forms::FontDesign& formFont, SUBCLASSPROC filter, DWORD_PTR filterData)
+ControlWindows::ControlWindows(forms::ScreenScale scale, const forms::FontDesign& formFont,
+    SUBCLASSPROC filter, DWORD_PTR filterData)
     : m_scale(scale)
     , m_fonts(formFont, scale)
     , m_filter(filter)
@@ -86,12 +71,11 @@ ControlWindows::~ControlWindows()
     }
 }
 
-void ControlWindows::create(
-    HWND parent, const std::vector<std::unique_ptr<forms::Control>>& controls)
+void ControlWindows::create(HWND parent, const forms::Form& form)
 {
     m_parent = parent;
     bool inOptions = false;
-    for (forms::Control* control : inTabOrder(controls)) {
+    for (forms::Control* control : windowOrder(form)) {
         const bool option = control->kind() == forms::ControlKind::OptionButton;
         auto entry = std::make_unique<Entry>();
         entry->control = control;
@@ -123,7 +107,7 @@ HWND ControlWindows::createWindow(forms::Control& control, int id, bool startsGr
         style |= WS_VISIBLE;
     if (!control.Enabled())
         style |= WS_DISABLED;
-    if (takesFocus(control) && control.kind() != forms::ControlKind::OptionButton)
+    if (control.takesFocus())
         style |= WS_TABSTOP;
     if (startsGroup)
         style |= WS_GROUP;
@@ -191,9 +175,6 @@ void ControlWindows::applyValue(const Entry& entry)
         return;
     const bool selected = entry.control->Value();
     ::SendMessageW(entry.window, BM_SETCHECK, selected ? BST_CHECKED : BST_UNCHECKED, 0);
-    // Tab enters the group at its selected option.
-    if (takesFocus(*entry.control))
-        setStyleBit(entry.window, WS_TABSTOP, selected);
 }
 
 void ControlWindows::applyColours(Entry& entry)

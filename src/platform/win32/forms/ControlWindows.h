@@ -2,9 +2,9 @@
 
 #include "platform/forms/Control.h"
 #include "platform/forms/FormView.h"
+#include "platform/forms/ScreenScale.h"
 #include "platform/win32/UniqueGdiObject.h"
 #include "platform/win32/forms/FontCache.h"
-#include "platform/win32/forms/ScreenScale.h"
 #include "platform/win32/forms/UniqueHandles.h"
 
 #include "platform/win32/NativeHandles.h"
@@ -23,15 +23,16 @@ class FormImage;
 class ControlWindows {
 public:
     /// Messages to every control window go first to `filter`, called with `filterData`.
-    ControlWindows(ScreenScale scale, const forms::FontDesign& formFont, SUBCLASSPROC filter,
+    ControlWindows(forms::ScreenScale scale, const forms::FontDesign& formFont, SUBCLASSPROC filter,
         DWORD_PTR filterData);
     ~ControlWindows();
     ControlWindows(const ControlWindows&) = delete;
     ControlWindows& operator=(const ControlWindows&) = delete;
 
-    /// Makes the windows in tab order, which is also the order Tab and the arrow keys
-    /// follow; the form's option buttons make one group.
-    void create(HWND parent, const std::vector<std::unique_ptr<forms::Control>>& controls);
+    /// Makes the windows of the form's controls: those that take the focus first, in the
+    /// form's tab order, which the arrow keys follow too; the form's option buttons make one
+    /// group.
+    void create(HWND parent, const forms::Form& form);
     void apply(forms::Control& control, forms::ControlProperty property);
 
     HWND window(const forms::Control& control) const;
@@ -64,7 +65,7 @@ private:
     void applyPicture(Entry& entry);
 
     HWND m_parent = nullptr;
-    ScreenScale m_scale;
+    forms::ScreenScale m_scale;
     FontCache m_fonts;
     SUBCLASSPROC m_filter;
     DWORD_PTR m_filterData;

@@ -1,5 +1,7 @@
 #include "platform/win32/forms/FontCache.h"
 
+#include "platform/win32/WideText.h"
+
 namespace tarnwick::win32 {
 
 namespace {
@@ -14,7 +16,7 @@ bool sameFont(const forms::FontDesign& a, const forms::FontDesign& b)
 
 } // namespace
 
-FontCache::FontCache(const forms::FontDesign& formFont, ScreenScale scale)
+FontCache::FontCache(const forms::FontDesign& formFont, forms::ScreenScale scale)
     : m_formFont(formFont)
     , m_scale(scale)
 {
@@ -40,7 +42,7 @@ HFONT FontCache::font(const forms::FontDesign& design)
         if (sameFont(entry.design, wanted))
             return entry.font.get();
     }
-    const std::wstring face(wanted.name.begin(), wanted.name.end());
+    const std::wstring face = wide(wanted.name);
     // A negative height asks for the character height, which is what a point size means.
     HFONT made = ::CreateFontW(-m_scale.fontPixels(wanted.points), 0, 0, 0,
         wanted.bold ? FW_BOLD : FW_NORMAL, FALSE, wanted.underline ? TRUE : FALSE, FALSE,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/forms/FormDesign.h"
+#include "platform/forms/ScreenScale.h"
 #include "platform/win32/UniqueGdiObject.h"
-#include "platform/win32/forms/ScreenScale.h"
 
 #include "platform/win32/NativeHandles.h"
 
@@ -14,7 +14,7 @@ namespace tarnwick::win32 {
 /// deleted with the form's window.
 class FontCache {
 public:
-    FontCache(const forms::FontDesign& formFont, ScreenScale scale);
+    FontCache(const forms::FontDesign& formFont, forms::ScreenScale scale);
 
     /// The font a control of `design` shows its caption in; the form's own where the
     /// control sets nothing of its own.
@@ -30,7 +30,7 @@ private:
     forms::FontDesign resolve(const forms::FontDesign& design) const;
 
     forms::FontDesign m_formFont;
-    ScreenScale m_scale;
+    forms::ScreenScale m_scale;
     std::vector<Entry> m_fonts;
 };
 

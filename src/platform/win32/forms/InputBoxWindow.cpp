@@ -1,5 +1,9 @@
 #include "platform/win32/forms/InputBoxWindow.h"
 
+#include "platform/forms/WindowPlacement.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/forms/Win32FormsHost.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -11,9 +15,7 @@ constexpr const wchar_t* kClassName = L"TarnwickInputBox";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
-std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
-
-RECT placeTwips(const ScreenScale& scale, int left, int top, int width, int height)
+RECT placeTwips(const forms::ScreenScale& scale, int left, int top, int width, int height)
 {
     const int x = scale.pixels(static_cast<float>(left));
     const int y = scale.pixels(static_cast<float>(top));
@@ -32,7 +34,7 @@ UniqueGdiObject<HFONT> messageFont()
 
 } // namespace
 
-InputBoxWindow::InputBoxWindow(ScreenScale scale)
+InputBoxWindow::InputBoxWindow(forms::ScreenScale scale)
     : m_scale(scale)
     , m_font(messageFont())
 {
@@ -40,15 +42,16 @@ InputBoxWindow::InputBoxWindow(ScreenScale scale)
 
 // The classic input box's proportions, in twips: the prompt at the top left, the buttons
 // at the right, the text field across the bottom.
-InputBoxWindow::Layout InputBoxWindow::layout(const ScreenScale& scale)
+InputBoxWindow::Layout InputBoxWindow::layout(const forms::ScreenScale& scale)
 {
     return { { scale.pixels(5325.0f), scale.pixels(1950.0f) },
         placeTwips(scale, 135, 135, 3810, 1170), placeTwips(scale, 4080, 135, 1125, 345),
         placeTwips(scale, 4080, 600, 1125, 345), placeTwips(scale, 135, 1485, 5055, 315) };
 }
 
-std::optional<std::u16string> InputBoxWindow::ask(HWND owner, const std::u16string& prompt,
-    const std::u16string& title, const std::u16string& defaultText, std::optional<POINT> topLeft)
+std::optional<std::u16string> InputBoxWindow::ask(Win32FormsHost& loop, HWND owner,
+    const std::u16string& prompt, const std::u16string& title, const std::u16string& defaultText,
+    std::optional<float> x, std::optional<float> y)
 {
     const Layout parts = layout(m_scale);
     RECT frame { 0, 0, parts.inside.cx, parts.inside.cy };
@@ -64,26 +67,14 @@ std::optional<std::u16string> InputBoxWindow::ask(HWND owner, const std::u16stri
     if (!create(creation))
         return std::nullopt;
     createChildren(prompt, defaultText);
-    place(topLeft);
+    place(x, y);
 
     if (owner)
         ::EnableWindow(owner, FALSE);
     ::ShowWindow(hwnd(), SW_SHOW);
     ::SetForegroundWindow(hwnd());
     ::SetFocus(m_text);
-    MSG message {};
-    while (!m_done) {
-        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) {
-            if (got == 0)
-                ::PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-        if (!hwnd() || !::IsDialogMessageW(hwnd(), &message)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-        }
-    }
+    loop.runUntil([this] { return m_done || !hwnd(); });
     // The owner comes back before this window goes, so that it is the one activated next.
     if (owner)
         ::EnableWindow(owner, TRUE);
@@ -113,21 +104,17 @@ HWND InputBoxWindow::child(const wchar_t* className, const std::wstring& text, D
     return window;
 }
 
-void InputBoxWindow::place(std::optional<POINT> topLeft)
+void InputBoxWindow::place(std::optional<float> x, std::optional<float> y)
 {
     RECT window {};
     ::GetWindowRect(hwnd(), &window);
-    POINT at {};
-    if (topLeft) {
-        at = *topLeft;
-    } else {
-        MONITORINFO monitor {};
-        monitor.cbSize = sizeof(monitor);
-        ::GetMonitorInfoW(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor);
-        const RECT& work = monitor.rcWork;
-        at.x = work.left + (work.right - work.left - (window.right - window.left)) / 2;
-        at.y = work.top + (work.bottom - work.top - (window.bottom - window.top)) / 2;
-    }
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof(monitor);
+    ::GetMonitorInfoW(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const forms::ScreenPoint at = forms::inputBoxTopLeft(x, y, m_scale,
+        { window.right - window.left, window.bottom - window.top },
+        { work.left, work.top, work.right - work.left, work.bottom - work.top });
     ::SetWindowPos(hwnd(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -141,7 +128,8 @@ void InputBoxWindow::finish(bool accepted)
     const int length = ::GetWindowTextLengthW(m_text);
     std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
     const int read = ::GetWindowTextW(m_text, buffer.data(), length + 1);
-    m_answer = std::u16string(buffer.begin(), buffer.begin() + std::max(read, 0));
+    m_answer
+        = fromWide(std::wstring_view(buffer.data(), static_cast<std::size_t>(std::max(read, 0))));
 }
 
 LRESULT InputBoxWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,6 +1,8 @@
 #include "platform/win32/forms/Win32Dialogs.h"
 
+#include "platform/win32/WideText.h"
 #include "platform/win32/forms/InputBoxWindow.h"
+#include "platform/win32/forms/Win32FormsHost.h"
 
 #include "platform/win32/NativeHandles.h"
 
@@ -8,14 +10,8 @@
 
 namespace tarnwick::win32 {
 
-namespace {
-
-std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
-
-} // namespace
-
-Win32Dialogs::Win32Dialogs(ScreenScale scale)
-    : m_scale(scale)
+Win32Dialogs::Win32Dialogs(Win32FormsHost& host)
+    : m_host(host)
 {
 }
 
@@ -32,11 +28,8 @@ std::int32_t Win32Dialogs::MsgBox(
 std::u16string Win32Dialogs::InputBox(const std::u16string& prompt, const std::u16string& title,
     const std::u16string& defaultText, std::optional<float> x, std::optional<float> y)
 {
-    std::optional<POINT> topLeft;
-    if (x && y)
-        topLeft = POINT { m_scale.pixels(*x), m_scale.pixels(*y) };
-    InputBoxWindow box(m_scale);
-    return box.ask(::GetActiveWindow(), prompt, title, defaultText, topLeft).value_or(u"");
+    InputBoxWindow box(m_host.scale());
+    return box.ask(m_host, ::GetActiveWindow(), prompt, title, defaultText, x, y).value_or(u"");
 }
 
 void Win32Dialogs::Beep() { ::MessageBeep(MB_OK); }

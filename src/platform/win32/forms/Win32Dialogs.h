@@ -1,15 +1,17 @@
 #pragma once
 
 #include "platform/forms/Dialogs.h"
-#include "platform/win32/forms/ScreenScale.h"
 
 namespace tarnwick::win32 {
+
+class Win32FormsHost;
 
 /// Message boxes through MessageBoxW, the input box as a window of our own, and the beep
 /// through MessageBeep. Each box is owned by the window active when it opens.
 class Win32Dialogs final : public forms::Dialogs {
 public:
-    explicit Win32Dialogs(ScreenScale scale);
+    /// The input box runs in `host`'s modal loop, at its scale.
+    explicit Win32Dialogs(Win32FormsHost& host);
 
     std::int32_t MsgBox(
         const std::u16string& prompt, std::int32_t style, const std::u16string& title) override;
@@ -18,7 +20,7 @@ public:
     void Beep() override;
 
 private:
-    ScreenScale m_scale;
+    Win32FormsHost& m_host;
 };
 
 } // namespace tarnwick::win32

@@ -1,12 +1,14 @@
 #include "platform/win32/forms/Win32FormView.h"
 
 #include "platform/forms/Form.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/forms/PictureIcon.h"
 #include "platform/win32/forms/Win32FormsHost.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace tarnwick::win32 {
@@ -14,11 +16,9 @@ namespace tarnwick::win32 {
 namespace {
 
 constexpr const wchar_t* kClassName = L"TarnwickForm";
-// Posted when a form is first shown: the form's Activate does not wait for the window
-// system to activate the window, which not every system does for a new window.
-constexpr UINT kActivatePending = WM_APP + 1;
-
-std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
+// Posted when a form is first shown: the form hears of an activation even from a window
+// system that activates no new window.
+constexpr UINT kShownActivation = WM_APP + 1;
 
 DWORD styleFor(const forms::FormDesign& design)
 {
@@ -55,7 +55,8 @@ std::int16_t shiftState()
     return shift;
 }
 
-std::int16_t mouseButton(UINT message)
+// The button a mouse message presses, or 0.
+std::int16_t pressedButton(UINT message)
 {
     switch (message) {
     case WM_LBUTTONDOWN:
@@ -72,15 +73,31 @@ std::int16_t mouseButton(UINT message)
     }
 }
 
-bool isButton(const forms::Control& control)
+// The button a mouse message lets go of, or 0.
+std::int16_t releasedButton(UINT message)
 {
-    return control.kind() == forms::ControlKind::CommandButton
-        || control.kind() == forms::ControlKind::OptionButton;
+    switch (message) {
+    case WM_LBUTTONUP:
+        return forms::kLeftButton;
+    case WM_RBUTTONUP:
+        return forms::kRightButton;
+    case WM_MBUTTONUP:
+        return forms::kMiddleButton;
+    default:
+        return 0;
+    }
 }
+
+forms::ScreenRect screenRect(const RECT& rect)
+{
+    return { rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top };
+}
+
+bool usedUp(forms::InputOutcome outcome) { return outcome == forms::InputOutcome::UsedUp; }
 
 } // namespace
 
-Win32FormView::Win32FormView(forms::Form& form, Win32FormsHost& host, ScreenScale scale)
+Win32FormView::Win32FormView(forms::Form& form, Win32FormsHost& host, forms::ScreenScale scale)
     : m_form(&form)
     , m_host(host)
     , m_scale(scale)
@@ -114,7 +131,7 @@ void Win32FormView::createWindow()
     m_image.resize(m_scale.pixels(m_form->clientWidthTwips()),
         m_scale.pixels(m_form->clientHeightTwips()), ::GetSysColor(COLOR_BTNFACE));
     ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(m_controls.formFont()), FALSE);
-    m_controls.create(hwnd(), m_form->controls());
+    m_controls.create(hwnd(), *m_form);
     for (const auto& control : m_form->controls()) {
         if (control->kind() == forms::ControlKind::Timer) {
             m_timers.push_back(control.get());
@@ -239,71 +256,52 @@ void Win32FormView::prepareModal(HWND owner)
         ::SetWindowLongPtrW(hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
 
-void Win32FormView::show()
+void Win32FormView::show(forms::ShowStep step)
 {
     if (!m_form || !hwnd())
         return;
-    if (!m_shown) {
+    if (step == forms::ShowStep::First) {
         m_shown = true;
         placeAtStart();
-        m_activatePending = true;
         ::ShowWindow(hwnd(), SW_SHOW);
-        ::PostMessageW(hwnd(), kActivatePending, 0, 0);
+        ::PostMessageW(hwnd(), kShownActivation, 0, 0);
     } else if (!::IsWindowVisible(hwnd())) {
         ::ShowWindow(hwnd(), SW_SHOW);
     }
+    if (!m_form)
+        return;
     // Showing a form that is already shown brings it to the front.
     ::SetForegroundWindow(hwnd());
-    if (!::GetFocus() || !::IsChild(hwnd(), ::GetFocus())) {
-        const HWND first = ::GetNextDlgTabItem(hwnd(), nullptr, FALSE);
-        ::SetFocus(first ? first : hwnd());
-    }
+    if (!::GetFocus() || !::IsChild(hwnd(), ::GetFocus()))
+        focusControl(m_form->firstFocus());
 }
 
 void Win32FormView::placeAtStart()
 {
-    switch (m_form->design().startUpPosition) {
-    case forms::StartUpPosition::Manual:
-        ::SetWindowPos(hwnd(), nullptr, m_scale.pixels(m_form->Left()),
-            m_scale.pixels(m_form->Top()), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        break;
-    case forms::StartUpPosition::CenterOwner:
-        if (m_modalOwner && ::IsWindowVisible(m_modalOwner)) {
-            RECT owner {};
-            ::GetWindowRect(m_modalOwner, &owner);
-            centreOn(owner);
-            break;
-        }
-        [[fallthrough]];
-    case forms::StartUpPosition::CenterScreen: {
-        MONITORINFO monitor {};
-        monitor.cbSize = sizeof(monitor);
-        ::GetMonitorInfoW(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor);
-        centreOn(monitor.rcWork);
-        break;
+    std::optional<forms::ScreenRect> owner;
+    HMONITOR monitor = ::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY);
+    if (m_modalOwner && ::IsWindowVisible(m_modalOwner)) {
+        RECT frame {};
+        ::GetWindowRect(m_modalOwner, &frame);
+        owner = screenRect(frame);
+        monitor = ::MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST);
     }
-    case forms::StartUpPosition::WindowsDefault:
-        break;
-    }
-}
-
-void Win32FormView::centreOn(const RECT& area)
-{
+    MONITORINFO info {};
+    info.cbSize = sizeof(info);
+    const forms::ScreenRect screen
+        = ::GetMonitorInfoW(monitor, &info) ? screenRect(info.rcWork) : forms::ScreenRect {};
     RECT window {};
     ::GetWindowRect(hwnd(), &window);
-    const int width = window.right - window.left;
-    const int height = window.bottom - window.top;
-    int left = area.left + (area.right - area.left - width) / 2;
-    int top = area.top + (area.bottom - area.top - height) / 2;
-    // An owner near the screen's edge must not push the window partly off the screen.
-    MONITORINFO monitor {};
-    monitor.cbSize = sizeof(monitor);
-    if (::GetMonitorInfoW(::MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST), &monitor)) {
-        const RECT& work = monitor.rcWork;
-        left = std::max<int>(work.left, std::min<int>(left, work.right - width));
-        top = std::max<int>(work.top, std::min<int>(top, work.bottom - height));
-    }
-    ::SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const forms::ScreenSize outer { window.right - window.left, window.bottom - window.top };
+    if (const auto topLeft = m_form->startUpTopLeft(outer, owner, screen))
+        ::SetWindowPos(hwnd(), nullptr, topLeft->x, topLeft->y, 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32FormView::focusControl(const forms::Control* control)
+{
+    const HWND window = control ? m_controls.window(*control) : nullptr;
+    ::SetFocus(window ? window : hwnd());
 }
 
 void Win32FormView::destroy()
@@ -312,7 +310,6 @@ void Win32FormView::destroy()
         return;
     m_destroyed = true;
     m_form = nullptr;
-    m_activatePending = false;
     stopTimers();
     // The owner comes back before this window goes, so that it is the one activated next.
     if (m_modalOwner)
@@ -328,30 +325,15 @@ bool Win32FormView::preTranslateKey(const MSG& message)
     forms::Control* control = m_controls.control(message.hwnd);
     if (!control && message.hwnd != hwnd())
         return false;
-    auto keyCode = static_cast<std::int16_t>(message.wParam);
     const std::int16_t shift = shiftState();
-    if (!control) {
-        m_form->raiseKeyDown(forms::kFormEvents, -1, keyCode, shift);
-        return !m_form || keyCode == 0;
-    }
-    // Tab moves the focus; the handlers never see it while a control has the focus.
-    if (message.wParam == VK_TAB)
-        return false;
-    if (m_form->design().keyPreview) {
-        m_form->raiseKeyDown(forms::kFormEvents, -1, keyCode, shift);
-        if (!m_form || keyCode == 0)
-            return true;
-    }
-    m_form->raiseKeyDown(control->name(), control->index(), keyCode, shift);
-    // A handler that cleared the key code has eaten the key, and a form that unloaded
-    // takes no more input.
-    if (!m_form || keyCode == 0)
-        return true;
-    if (message.wParam == VK_RETURN && control->kind() == forms::ControlKind::CommandButton) {
-        ::SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+    // Tab walks the form's own order; with Ctrl or Alt it is the system's.
+    if (control && message.wParam == VK_TAB
+        && (shift & (forms::kCtrlMask | forms::kAltMask)) == 0) {
+        focusControl(m_form->nextFocus(control,
+            (shift & forms::kShiftMask) ? forms::FocusStep::Backward : forms::FocusStep::Forward));
         return true;
     }
-    return false;
+    return usedUp(m_form->keyDown(control, static_cast<std::int16_t>(message.wParam), shift));
 }
 
 LRESULT Win32FormView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -390,8 +372,8 @@ LRESULT Win32FormView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         onActivate(wParam);
         return 0;
-    case kActivatePending:
-        activateOnce();
+    case kShownActivation:
+        reportActivation();
         return 0;
     case WM_MOVE:
         onMoved();
@@ -434,30 +416,19 @@ void Win32FormView::onPrintClient(HDC dc)
 void Win32FormView::onCommand(WPARAM wParam, LPARAM lParam)
 {
     // Commands without a control window (Enter and Esc of the dialog keyboard handling)
-    // have no meaning here: the forms give those keys to their handlers instead.
+    // have no meaning here: the forms give those keys to their handlers instead. A label's
+    // or an image's click notification is not its Click: the form clicks those itself.
     const auto window = reinterpret_cast<HWND>(lParam);
     forms::Control* control = window ? m_controls.control(window) : nullptr;
-    if (control && HIWORD(wParam) == BN_CLICKED)
-        controlClicked(*control);
+    if (control && control->isButton() && HIWORD(wParam) == BN_CLICKED && m_form)
+        m_form->click(*control);
 }
 
-void Win32FormView::controlClicked(forms::Control& control)
+forms::InputOutcome Win32FormView::onMouseDown(
+    forms::Control* control, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!m_form)
-        return;
-    if (control.kind() == forms::ControlKind::OptionButton) {
-        control.setValue(true);
-        if (!m_form)
-            return;
-    }
-    m_form->raiseClick(control.name(), control.index());
-}
-
-void Win32FormView::onMouseDown(forms::Control* control, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const std::int16_t button = mouseButton(message);
-    if (!m_form || button == 0)
-        return;
+        return forms::InputOutcome::UsedUp;
     std::int16_t shift = 0;
     if (wParam & MK_SHIFT)
         shift |= forms::kShiftMask;
@@ -465,12 +436,22 @@ void Win32FormView::onMouseDown(forms::Control* control, UINT message, WPARAM wP
         shift |= forms::kCtrlMask;
     if (::GetKeyState(VK_MENU) < 0)
         shift |= forms::kAltMask;
-    const float x = m_form->fromTwips(m_scale.twips(GET_X_LPARAM(lParam)));
-    const float y = m_form->fromTwips(m_scale.twips(GET_Y_LPARAM(lParam)));
-    if (control)
-        m_form->raiseMouseDown(control->name(), control->index(), button, shift, x, y);
-    else
-        m_form->raiseMouseDown(forms::kFormEvents, -1, button, shift, x, y);
+    const bool second
+        = message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+    return m_form->mouseDown(control, pressedButton(message), shift,
+        static_cast<float>(GET_X_LPARAM(lParam)), static_cast<float>(GET_Y_LPARAM(lParam)),
+        second ? forms::Press::Double : forms::Press::Single);
+}
+
+forms::InputOutcome Win32FormView::onMouseUp(
+    HWND window, forms::Control& control, UINT message, LPARAM lParam)
+{
+    if (!m_form)
+        return forms::InputOutcome::UsedUp;
+    RECT inside {};
+    ::GetClientRect(window, &inside);
+    const POINT at { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) };
+    return m_form->mouseUp(control, releasedButton(message), ::PtInRect(&inside, at) != FALSE);
 }
 
 void Win32FormView::onActivate(WPARAM wParam)
@@ -482,19 +463,17 @@ void Win32FormView::onActivate(WPARAM wParam)
         return;
     }
     // The focus comes back to the control that had it when the form was left.
-    HWND focus = m_lastFocus && ::IsChild(hwnd(), m_lastFocus) ? m_lastFocus : nullptr;
-    if (!focus)
-        focus = ::GetNextDlgTabItem(hwnd(), nullptr, FALSE);
-    ::SetFocus(focus ? focus : hwnd());
-    activateOnce();
+    if (m_lastFocus && ::IsChild(hwnd(), m_lastFocus))
+        ::SetFocus(m_lastFocus);
+    else if (m_form)
+        focusControl(m_form->firstFocus());
+    reportActivation();
 }
 
-void Win32FormView::activateOnce()
+void Win32FormView::reportActivation()
 {
-    if (!m_activatePending || !m_form)
-        return;
-    m_activatePending = false;
-    m_form->raiseActivate();
+    if (m_form)
+        m_form->windowActivated();
 }
 
 void Win32FormView::onMoved()
@@ -515,11 +494,16 @@ void Win32FormView::onTimer(UINT_PTR id)
 
 void Win32FormView::onNextControl(WPARAM wParam, LPARAM lParam)
 {
-    // What the dialog manager does for a dialog: Tab and Shift+Tab, or a named control.
-    HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
-                                 : ::GetNextDlgTabItem(hwnd(), ::GetFocus(), wParam != 0);
-    if (target)
-        ::SetFocus(target);
+    // What the dialog manager does for a dialog: a named control, or the next or previous
+    // stop in the form's order.
+    if (LOWORD(lParam)) {
+        if (const auto target = reinterpret_cast<HWND>(wParam))
+            ::SetFocus(target);
+        return;
+    }
+    if (m_form)
+        focusControl(m_form->nextFocus(m_controls.control(::GetFocus()),
+            wParam ? forms::FocusStep::Backward : forms::FocusStep::Forward));
 }
 
 bool Win32FormView::onSetCursor(HWND window)
@@ -542,13 +526,21 @@ LRESULT CALLBACK Win32FormView::controlFilter(
 
 LRESULT Win32FormView::onControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A click the system makes itself (for an access key, or an arrow key in the option
+    // group) sends the button mouse messages of its own, which no user made.
+    if (message == BM_CLICK) {
+        const bool outer = !m_systemClick;
+        m_systemClick = true;
+        const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+        if (outer)
+            m_systemClick = false;
+        return result;
+    }
     forms::Control* control = m_controls.control(window);
-    const std::int16_t button = mouseButton(message);
-    if (control && button != 0) {
-        onMouseDown(control, message, wParam, lParam);
-        // Nothing reaches a control whose form unloaded meanwhile, and only the left
-        // button presses a button.
-        if (!m_form || (isButton(*control) && button != forms::kLeftButton))
+    if (control && !m_systemClick) {
+        if (pressedButton(message) != 0 && usedUp(onMouseDown(control, message, wParam, lParam)))
+            return 0;
+        if (releasedButton(message) != 0 && usedUp(onMouseUp(window, *control, message, lParam)))
             return 0;
     }
     return ::DefSubclassProc(window, message, wParam, lParam);

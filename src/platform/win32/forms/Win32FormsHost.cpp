@@ -8,13 +8,22 @@
 
 namespace tarnwick::win32 {
 
-Win32FormsHost::Win32FormsHost(LastFormClosed lastClosed, ScreenScale scale)
+Win32FormsHost::Win32FormsHost(LastFormClosed lastClosed, forms::ScreenScale scale)
     : m_lastClosed(lastClosed)
     , m_scale(scale)
 {
 }
 
 Win32FormsHost::~Win32FormsHost() = default;
+
+forms::ScreenScale Win32FormsHost::screenScale()
+{
+    const HDC screen = ::GetDC(nullptr);
+    const int dotsPerInch = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen)
+        ::ReleaseDC(nullptr, screen);
+    return forms::ScreenScale(dotsPerInch);
+}
 
 forms::FormView* Win32FormsHost::createView(forms::Form& form)
 {
@@ -49,7 +58,7 @@ void Win32FormsHost::showModal(forms::Form& form, forms::Form* owner)
     view->prepareModal(ownerWindow);
     if (ownerWindow)
         ::EnableWindow(ownerWindow, FALSE);
-    view->show();
+    form.showWindow();
     // The form may have unloaded already while it was shown.
     runUntil([view] { return view->isClosed(); });
 }
@@ -70,43 +79,48 @@ void Win32FormsHost::popupMenu(forms::Form& form, forms::Menu& menu, std::int32_
 
 int Win32FormsHost::run()
 {
-    MSG message {};
-    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        process(message);
-        deleteClosedViews();
-    }
+    const std::optional<int> quit = runMessages([] { return false; });
     deleteClosedViews();
-    return static_cast<int>(message.wParam);
+    return quit.value_or(0);
 }
 
 void Win32FormsHost::runUntil(const std::function<bool()>& done)
 {
     ++m_nestedLoops;
+    const std::optional<int> quit = runMessages(done);
+    --m_nestedLoops;
+    if (quit)
+        ::PostQuitMessage(*quit);
+}
+
+std::optional<int> Win32FormsHost::runMessages(const std::function<bool()>& done)
+{
     MSG message {};
     while (!done()) {
         const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) {
-            if (got == 0)
-                ::PostQuitMessage(static_cast<int>(message.wParam));
+        if (got == 0)
+            return static_cast<int>(message.wParam);
+        if (got < 0)
             break;
-        }
         process(message);
+        deleteClosedViews();
     }
-    --m_nestedLoops;
+    return std::nullopt;
 }
 
 void Win32FormsHost::process(MSG& message)
 {
-    if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
-        Win32FormView* view = viewForWindow(message.hwnd);
-        if (view && view->preTranslateKey(message))
-            return;
-    }
-    // Tab, the arrow keys in the option group and the access keys, as in a dialog.
-    if (Win32FormView* view = viewForWindow(message.hwnd)) {
-        if (::IsDialogMessageW(view->hwnd(), &message))
-            return;
-    }
+    Win32FormView* view = viewForWindow(message.hwnd);
+    if (view && (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)
+        && view->preTranslateKey(message))
+        return;
+    // The arrow keys in the option group and the access keys, as in a dialog; in a window
+    // of ours that is no form (the input box), Tab, Enter and Esc as well.
+    const HWND root = view ? view->hwnd() : ::GetAncestor(message.hwnd, GA_ROOT);
+    const bool dialogKeys
+        = view || (root && (::GetWindowLongPtrW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0);
+    if (dialogKeys && ::IsDialogMessageW(root, &message))
+        return;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
 }

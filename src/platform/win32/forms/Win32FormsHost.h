@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/forms/FormsHost.h"
-#include "platform/win32/forms/ScreenScale.h"
+#include "platform/forms/ScreenScale.h"
 
 #include "platform/win32/NativeHandles.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tarnwick::forms {
@@ -26,14 +27,15 @@ enum class LastFormClosed { EndsProgram, KeepsRunning };
 class Win32FormsHost final : public forms::FormsHost {
 public:
     explicit Win32FormsHost(LastFormClosed lastClosed = LastFormClosed::EndsProgram,
-        ScreenScale scale = ScreenScale::ofScreen());
+        forms::ScreenScale scale = screenScale());
     ~Win32FormsHost() override;
     Win32FormsHost(const Win32FormsHost&) = delete;
     Win32FormsHost& operator=(const Win32FormsHost&) = delete;
 
-    const ScreenScale& scale() const { return m_scale; }
+    /// The scale of the primary screen as this process sees it.
+    static forms::ScreenScale screenScale();
 
-    float twipsPerPixel() const override { return m_scale.twipsPerPixel(); }
+    forms::ScreenScale scale() const override { return m_scale; }
     forms::FormView* createView(forms::Form& form) override;
     void showModal(forms::Form& form, forms::Form* owner) override;
     void popupMenu(forms::Form& form, forms::Menu& menu, std::int32_t flags, float x, float y,
@@ -41,10 +43,11 @@ public:
 
     /// The program's message loop: runs until WM_QUIT and answers its exit code.
     int run();
-    /// Runs messages until `done` answers true; a WM_QUIT met on the way is put back for
-    /// the outer loop and ends this one.
+    /// The modal loop, of the forms and the input box alike: runs messages until `done`
+    /// answers true; a WM_QUIT met on the way is put back for the outer loop and ends this one.
     void runUntil(const std::function<bool()>& done);
-    /// One message through the forms' keyboard handling and on to its window.
+    /// One message through the forms' keyboard handling, and the dialog keys of any other
+    /// window of ours that takes them, and on to its window.
     void process(MSG& message);
 
     /// The view of a loaded form, or null.
@@ -56,10 +59,12 @@ public:
 
 private:
     Win32FormView* viewForWindow(HWND window) const;
+    // Runs messages until `done` answers true or WM_QUIT comes; answers the quit's code then.
+    std::optional<int> runMessages(const std::function<bool()>& done);
     void deleteClosedViews();
 
     LastFormClosed m_lastClosed;
-    ScreenScale m_scale;
+    forms::ScreenScale m_scale;
     std::vector<std::unique_ptr<Win32FormView>> m_views;
     int m_nestedLoops = 0;
 };

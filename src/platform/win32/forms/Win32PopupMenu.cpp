@@ -2,18 +2,11 @@
 
 #include "platform/forms/Menu.h"
 #include "platform/forms/Units.h"
+#include "platform/win32/WideText.h"
 
 #include <string>
 
 namespace tarnwick::win32 {
-
-namespace {
-
-constexpr std::int32_t kRightAlign = 8;
-
-std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
-
-} // namespace
 
 Win32PopupMenu::Win32PopupMenu(const forms::Menu& menu, const forms::Menu* defaultItem)
     : m_menu(::CreatePopupMenu())
@@ -57,13 +50,19 @@ forms::Menu* Win32PopupMenu::item(UINT command) const
 
 UINT Win32PopupMenu::trackFlags(std::int32_t flags)
 {
-    UINT track = TPM_RETURNCMD | TPM_NONOTIFY | TPM_TOPALIGN;
+    UINT track = TPM_RETURNCMD | TPM_NONOTIFY;
     if (flags & forms::kPopupCenterAlign)
         track |= TPM_CENTERALIGN;
-    else if (flags & kRightAlign)
+    else if (flags & forms::kPopupRightAlign)
         track |= TPM_RIGHTALIGN;
     else
         track |= TPM_LEFTALIGN;
+    if (flags & forms::kPopupVerticalCentre)
+        track |= TPM_VCENTERALIGN;
+    else if (flags & forms::kPopupBottomAlign)
+        track |= TPM_BOTTOMALIGN;
+    else
+        track |= TPM_TOPALIGN;
     track |= (flags & forms::kPopupRightButton) ? TPM_RIGHTBUTTON : TPM_LEFTBUTTON;
     return track;
 }

@@ -55,7 +55,7 @@ inline forms::FormDesign optionsDialogDesign(
 class FormsFixture : public ::testing::Test {
 protected:
     explicit FormsFixture(int dotsPerInch = 96)
-        : m_host(LastFormClosed::KeepsRunning, ScreenScale(dotsPerInch))
+        : m_host(LastFormClosed::KeepsRunning, forms::ScreenScale(dotsPerInch))
     {
     }
     ~FormsFixture() override

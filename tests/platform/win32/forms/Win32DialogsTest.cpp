@@ -2,6 +2,7 @@
 
 #include "platform/win32/NativeHandles.h"
 #include "platform/win32/forms/InputBoxWindow.h"
+#include "platform/win32/forms/Win32FormsHost.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ protected:
     {
         g_script = &script;
         ::SetTimer(nullptr, 0, 20, &answerBox);
-        Win32Dialogs dialogs { ScreenScale(96) };
+        Win32FormsHost host(LastFormClosed::KeepsRunning, forms::ScreenScale(96));
+        Win32Dialogs dialogs { host };
         std::u16string answer = dialogs.InputBox(u"Path?", u"Title", u"old", x, y);
         g_script = nullptr;
         return answer;
@@ -66,7 +68,7 @@ TEST_F(Win32DialogsTest, InputBoxStandsWhereTheTwipsPlaceIt)
     ask(script, 1500.0f, 3000.0f);
     EXPECT_EQ(script.frame.left, 100);
     EXPECT_EQ(script.frame.top, 200);
-    const InputBoxWindow::Layout layout = InputBoxWindow::layout(ScreenScale(96));
+    const InputBoxWindow::Layout layout = InputBoxWindow::layout(forms::ScreenScale(96));
     EXPECT_GE(script.frame.right - script.frame.left, layout.inside.cx);
 }
 

@@ -34,6 +34,10 @@ struct Recorder {
             events.onClick(name, [this, source](std::int16_t index) {
                 seen.push_back(source + ":Click:" + std::to_string(index));
             });
+            events.onMouseDown(name,
+                [this, source](std::int16_t, std::int16_t button, std::int16_t, float, float) {
+                    seen.push_back(source + ":MouseDown:" + std::to_string(button));
+                });
         }
         return events;
     }
@@ -105,7 +109,8 @@ TEST_F(Win32FormsHostKeys, ArrowKeysSelectTheNextOptionOfTheGroup)
     EXPECT_EQ(::GetFocus(), window(form, form.control(u"optChoice", 1)));
     EXPECT_TRUE(form.control(u"optChoice", 1).Value());
     EXPECT_FALSE(form.control(u"optChoice", 0).Value());
-    EXPECT_EQ(seen().back(), "optChoice:Click:1");
+    EXPECT_EQ(seen(), (std::vector<std::string> { "optChoice:KeyDown:40", "optChoice:Click:1" }))
+        << "the system's own click of the option is no press of the user's";
 }
 
 TEST_F(Win32FormsHostKeys, TabLeavesTheGroupForTheNextStop)
@@ -120,7 +125,7 @@ TEST_F(Win32FormsHostKeys, AnAccessKeyClicksItsButton)
 {
     forms::Form& form = showDialog(false);
     press(focusOn(form, u"optChoice", 0), 'o', WM_SYSCHAR);
-    EXPECT_EQ(seen(), (std::vector<std::string> { "comOK:Click:-1" }));
+    EXPECT_EQ(seen(), (std::vector<std::string> { "comOK:Click:-1" })) << "and no MouseDown";
 }
 
 using Win32FormsHost = FormsFixture;

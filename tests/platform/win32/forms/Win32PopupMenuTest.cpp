@@ -75,7 +75,7 @@ TEST_F(Win32PopupMenuTest, BuildsTheVisibleItemsWithChecksAndTheDefaultItem)
     EXPECT_EQ(popup.item(0), nullptr) << "a menu closed without a choice";
 }
 
-TEST(Win32PopupMenuFlags, MapCentringAndTheRightButton)
+TEST(Win32PopupMenuFlags, MapTheAlignmentAndTheRightButton)
 {
     struct Row {
         std::int32_t flags;
@@ -87,11 +87,13 @@ TEST(Win32PopupMenuFlags, MapCentringAndTheRightButton)
         { 2, TPM_LEFTALIGN | TPM_RIGHTBUTTON },
         { 6, TPM_CENTERALIGN | TPM_RIGHTBUTTON },
         { 8, TPM_RIGHTALIGN | TPM_LEFTBUTTON },
+        { 4 | 16, TPM_CENTERALIGN | TPM_VCENTERALIGN },
+        { 32, TPM_BOTTOMALIGN },
     };
+    const UINT alignment = TPM_CENTERALIGN | TPM_RIGHTALIGN | TPM_VCENTERALIGN | TPM_BOTTOMALIGN;
     for (const Row& row : rows) {
         const UINT flags = Win32PopupMenu::trackFlags(row.flags);
-        EXPECT_EQ(flags & (TPM_CENTERALIGN | TPM_RIGHTALIGN | TPM_RIGHTBUTTON), row.expected)
-            << row.flags;
+        EXPECT_EQ(flags & (alignment | TPM_RIGHTBUTTON), row.expected) << row.flags;
         EXPECT_TRUE(flags & TPM_RETURNCMD) << "the choice is answered, not posted";
     }
 }

@@ -1,8 +1,8 @@
-#include "platform/win32/forms/ScreenScale.h"
+#include "platform/forms/ScreenScale.h"
 
 #include <gtest/gtest.h>
 
-namespace tarnwick::win32 {
+namespace tarnwick::forms {
 namespace {
 
 struct ScaleCase {
@@ -36,4 +36,4 @@ TEST(ScreenScale, FallsBackToTheStandardDpiWithoutAnAnswer)
 }
 
 } // namespace
-} // namespace tarnwick::win32
+} // namespace tarnwick::forms

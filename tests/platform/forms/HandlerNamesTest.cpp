@@ -1,0 +1,92 @@
+#include "platform/forms/HandlerNames.h"
+#include "platform/forms/Form.h"
+#include "support/TestPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick::forms {
+namespace {
+
+FormDesign namedDesign()
+{
+    FormDesign design;
+    design.name = u"frmNames";
+    ControlDesign ok;
+    ok.name = u"comOK";
+    ControlDesign link;
+    link.kind = ControlKind::Label;
+    link.name = u"labLink";
+    ControlDesign timer;
+    timer.kind = ControlKind::Timer;
+    timer.name = u"timTick";
+    design.controls = { ok, link, timer };
+    MenuDesign about;
+    about.name = u"menu_About";
+    MenuDesign top;
+    top.name = u"menu";
+    top.children.push_back(about);
+    design.menus.push_back(top);
+    return design;
+}
+
+TEST(HandlerNames, OnlyWhatTheDesignHasRaisesAnEvent)
+{
+    struct Row {
+        const char16_t* source;
+        const char16_t* event;
+        bool raises;
+    };
+    const Row rows[] = {
+        { u"Form", u"Click", true },
+        { u"Form", u"KeyDown", true },
+        { u"Form", u"MouseDown", true },
+        { u"Form", u"Timer", false },
+        { u"comOK", u"Click", true },
+        { u"comOk", u"Click", false },
+        { u"labLink", u"MouseDown", true },
+        { u"menu_About", u"Click", true },
+        { u"menu_About", u"KeyDown", false },
+        { u"timTick", u"Timer", true },
+        { u"timTick", u"Click", false },
+        { u"comOK", u"Timer", false },
+    };
+    const FormDesign design = namedDesign();
+    for (const Row& row : rows) {
+        EXPECT_EQ(designRaises(design, row.source, row.event), row.raises)
+            << testing::narrow(row.source) << "_" << testing::narrow(row.event);
+    }
+}
+
+TEST(HandlerNamesDeathTest, AMisspeltBindingStopsTheLoadOfADebugBuild)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "only debug builds check the names";
+#else
+    testing::TestPlatform test;
+    const FormDesign design = namedDesign();
+    FormEvents events;
+    events.onClick(u"comOK", [](std::int16_t) {});
+    events.onClick(u"comOk", [](std::int16_t) {});
+    Form form(design, test.forms, std::move(events));
+    EXPECT_DEATH(
+        form.load(), "frmNames binds a handler to comOk_Click, which its design does not have");
+#endif
+}
+
+TEST(HandlerNamesDeathTest, RaisingAMisspeltEventStopsADebugBuild)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "only debug builds check the names";
+#else
+    testing::TestPlatform test;
+    const FormDesign design = namedDesign();
+    Form form(design, test.forms, {});
+    form.load();
+    EXPECT_DEATH(
+        form.raiseClick(u"comOk"), "frmNames raises comOk_Click, which its design does not have");
+    EXPECT_DEATH(form.raiseTimer(u"comOK"), "frmNames raises comOK_Timer");
+#endif
+}
+
+} // namespace
+} // namespace tarnwick::forms
