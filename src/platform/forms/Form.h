@@ -130,8 +130,9 @@ private:
     void addMenus(const std::vector<MenuDesign>& designs, Menu* parent,
         std::vector<std::unique_ptr<Menu>>& into);
     void notify(FormProperty property);
+    void raise(std::u16string_view source, Event event, EventArgs& args);
     void checkBindings() const;
-    void checkSource(std::u16string_view source, std::u16string_view event) const;
+    void checkSource(std::u16string_view source, Event event) const;
 
     const FormDesign& m_design;
     FormsHost& m_host;

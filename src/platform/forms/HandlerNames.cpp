@@ -1,7 +1,5 @@
 #include "platform/forms/HandlerNames.h"
 
-#include "platform/forms/FormEvents.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,20 +23,22 @@ void write(std::u16string_view text)
 
 } // namespace
 
-bool designRaises(const FormDesign& design, std::u16string_view source, std::u16string_view event)
+bool designRaises(const FormDesign& design, std::u16string_view source, Event event)
 {
-    const bool timer = event == u"Timer";
+    const bool timer = event == Event::Timer;
     if (source == kFormEvents)
         return !timer;
+    if (event == Event::Load || event == Event::Activate || event == Event::Unload)
+        return false;
     const bool control
         = std::any_of(design.controls.begin(), design.controls.end(), [&](const ControlDesign& c) {
               return c.name == source && (c.kind == ControlKind::Timer) == timer;
           });
-    return control || (event == u"Click" && hasMenu(design.menus, source));
+    return control || (event == Event::Click && hasMenu(design.menus, source));
 }
 
-void stopOnUnknownHandler(std::u16string_view form, const char* does, std::u16string_view source,
-    std::u16string_view event)
+void stopOnUnknownHandler(
+    std::u16string_view form, const char* does, std::u16string_view source, Event event)
 {
     std::fputs("Form ", stderr);
     write(form);
@@ -47,7 +47,7 @@ void stopOnUnknownHandler(std::u16string_view form, const char* does, std::u16st
     std::fputc(' ', stderr);
     write(source);
     std::fputc('_', stderr);
-    write(event);
+    write(eventName(event));
     std::fputs(", which its design does not have\n", stderr);
     std::abort();
 }

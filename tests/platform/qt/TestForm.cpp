@@ -119,37 +119,37 @@ TestForm::~TestForm()
 
 void TestForm::load(const forms::FormDesign& design)
 {
+    using forms::Event;
+    using forms::EventArgs;
     m_design = design;
     forms::FormEvents events = m_events;
-    events.activate = [this] { m_log.push_back("Activate"); };
-    events.unload = [this] { m_log.push_back("Unload"); };
+    events.bind(u"Form", Event::Activate, [this](EventArgs&) { m_log.push_back("Activate"); });
+    events.bind(u"Form", Event::Unload, [this](EventArgs&) { m_log.push_back("Unload"); });
+    // Records what no handler of the test's own serves.
+    const auto record = [&](const std::u16string& source, Event event, forms::EventHandler log) {
+        if (!m_events.find(source, event))
+            events.bind(source, event, std::move(log));
+    };
     auto sources = std::vector<std::u16string> { u"Form", u"cmdFirst", u"cmdSecond", u"optChoice",
         u"labLink", u"menu_About", u"menu_Type" };
     for (const std::u16string& source : sources) {
-        if (!m_events.click(source))
-            events.onClick(source, [this, source](std::int16_t index) {
-                m_log.push_back("Click " + narrow(source) + " " + std::to_string(index));
-            });
+        record(source, Event::Click, [this, source](EventArgs& click) {
+            m_log.push_back("Click " + narrow(source) + " " + std::to_string(click.index));
+        });
         // Menu items raise nothing but Click.
         if (source.starts_with(u"menu"))
             continue;
-        if (!m_events.mouseDown(source))
-            events.onMouseDown(source,
-                [this, source](
-                    std::int16_t index, std::int16_t button, std::int16_t shift, float x, float y) {
-                    m_log.push_back("MouseDown " + narrow(source) + " " + std::to_string(index)
-                        + " " + std::to_string(button) + " " + std::to_string(shift) + " "
-                        + number(x) + " " + number(y));
-                });
-        if (!m_events.keyDown(source))
-            events.onKeyDown(source,
-                [this, source](std::int16_t index, std::int16_t& keyCode, std::int16_t shift) {
-                    m_log.push_back("KeyDown " + narrow(source) + " " + std::to_string(index) + " "
-                        + std::to_string(keyCode) + " " + std::to_string(shift));
-                });
+        record(source, Event::MouseDown, [this, source](EventArgs& press) {
+            m_log.push_back("MouseDown " + narrow(source) + " " + std::to_string(press.index) + " "
+                + std::to_string(press.button) + " " + std::to_string(press.shift) + " "
+                + number(press.x) + " " + number(press.y));
+        });
+        record(source, Event::KeyDown, [this, source](EventArgs& key) {
+            m_log.push_back("KeyDown " + narrow(source) + " " + std::to_string(key.index) + " "
+                + std::to_string(key.keyCode) + " " + std::to_string(key.shift));
+        });
     }
-    if (!m_events.timer(u"timTick"))
-        events.onTimer(u"timTick", [this] { m_log.push_back("Timer timTick"); });
+    record(u"timTick", Event::Timer, [this](EventArgs&) { m_log.push_back("Timer timTick"); });
     m_form = std::make_unique<forms::Form>(m_design, m_host, std::move(events));
     m_form->load();
 }

@@ -185,7 +185,7 @@ TEST_F(Win32FormView, TicksTheTimerWhileItIsEnabledWithAnInterval)
     design.controls.push_back(timer);
     int ticks = 0;
     forms::FormEvents events;
-    events.onTimer(u"timTick", [&] { ++ticks; });
+    events.bind(u"timTick", forms::Event::Timer, [&](forms::EventArgs&) { ++ticks; });
     forms::Form& form = load(design, std::move(events));
 
     EXPECT_FALSE(runUntil([&] { return ticks > 0; }, kQuiet)) << "no interval, no ticks";

@@ -103,7 +103,8 @@ TEST_F(Win32PopupMenuTest, RaisesTheChosenItemsClickBeforeReturning)
     const forms::FormDesign design = menuDesign();
     std::int16_t clicked = -2;
     forms::FormEvents events;
-    events.onClick(u"menu_About", [&](std::int16_t index) { clicked = index; });
+    events.bind(u"menu_About", forms::Event::Click,
+        [&](forms::EventArgs& click) { clicked = click.index; });
     forms::Form& form = load(design, std::move(events));
     form.Show();
     pump();
