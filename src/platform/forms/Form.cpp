@@ -45,7 +45,7 @@ Form::~Form()
 }
 
 void Form::addMenus(
-    const std::vector<MenuDesign>& designs, Menu* parent, std::vector<std::unique_ptr<Menu>>& into)
+    std::span<const MenuDesign> designs, Menu* parent, std::vector<std::unique_ptr<Menu>>& into)
 {
     for (const MenuDesign& design : designs)
         into.push_back(std::make_unique<Menu>(*this, design, parent));

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 namespace tarnwick::forms {
 
 namespace {
 
-bool hasMenu(const std::vector<MenuDesign>& menus, std::u16string_view name)
+bool hasMenu(std::span<const MenuDesign> menus, std::u16string_view name)
 {
     return std::any_of(menus.begin(), menus.end(), [name](const MenuDesign& menu) {
         return menu.name == name || hasMenu(menu.children, name);

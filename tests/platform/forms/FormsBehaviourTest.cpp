@@ -33,13 +33,13 @@ constexpr std::int16_t kPause = 19;
 constexpr std::int16_t kEscape = 27;
 constexpr std::int16_t kSpace = 32;
 
-ControlDesign control(
-    ControlKind kind, std::u16string name, int left, int top, int width, int height, int tabIndex)
+ControlDesign control(ControlKind kind, std::u16string_view name, int left, int top, int width,
+    int height, int tabIndex)
 {
     ControlDesign design;
     design.kind = kind;
-    design.name = std::move(name);
-    design.caption = design.name;
+    design.name = name;
+    design.caption = name;
     design.left = left;
     design.top = top;
     design.width = width;

@@ -20,12 +20,8 @@ FormDesign namedDesign()
     timer.kind = ControlKind::Timer;
     timer.name = u"timTick";
     design.controls = { ok, link, timer };
-    MenuDesign about;
-    about.name = u"menu_About";
-    MenuDesign top;
-    top.name = u"menu";
-    top.children.push_back(about);
-    design.menus.push_back(top);
+    static constexpr MenuDesign kItems[] = { { .name = u"menu_About" } };
+    design.menus.push_back({ .name = u"menu", .children = kItems });
     return design;
 }
 

@@ -17,12 +17,12 @@ std::string number(float value)
     return text;
 }
 
-forms::ControlDesign button(std::u16string name, std::u16string caption, int top, int tab)
+forms::ControlDesign button(std::u16string_view name, std::u16string_view caption, int top, int tab)
 {
     forms::ControlDesign design;
     design.kind = forms::ControlKind::CommandButton;
-    design.name = std::move(name);
-    design.caption = std::move(caption);
+    design.name = name;
+    design.caption = caption;
     design.left = 120;
     design.top = top;
     design.width = 1815;
@@ -33,11 +33,12 @@ forms::ControlDesign button(std::u16string name, std::u16string caption, int top
 
 forms::ControlDesign option(std::int16_t index, int top)
 {
+    static constexpr std::u16string_view kCaptions[] = { u"Choice 0", u"Choice 1", u"Choice 2" };
     forms::ControlDesign design;
     design.kind = forms::ControlKind::OptionButton;
     design.name = u"optChoice";
     design.index = index;
-    design.caption = u"Choice " + std::u16string(1, static_cast<char16_t>(u'0' + index));
+    design.caption = kCaptions[index];
     design.left = 120;
     design.top = top;
     design.width = 1815;
@@ -47,14 +48,18 @@ forms::ControlDesign option(std::int16_t index, int top)
     return design;
 }
 
-forms::MenuDesign item(std::u16string name, std::u16string caption, std::int16_t index = -1)
-{
-    forms::MenuDesign design;
-    design.name = std::move(name);
-    design.caption = std::move(caption);
-    design.index = index;
-    return design;
-}
+constexpr forms::MenuDesign kTypes[] = {
+    { .name = u"menu_Type", .index = 0, .caption = u"Type &0", .checked = true },
+    { .name = u"menu_Type", .index = 1, .caption = u"Type &1" },
+    { .name = u"menu_Type", .index = 2, .caption = u"Type &2" },
+};
+
+constexpr forms::MenuDesign kItems[] = {
+    { .name = u"menu_About", .caption = u"&About" },
+    { .name = u"menu_Bar", .caption = u"-" },
+    { .name = u"menu_List", .caption = u"&List", .children = kTypes },
+    { .name = u"menu_Hidden", .caption = u"Hidden", .visible = false },
+};
 
 } // namespace
 
@@ -91,20 +96,8 @@ forms::FormDesign testDesign()
     timer.name = u"timTick";
     design.controls.push_back(timer);
 
-    forms::MenuDesign top = item(u"menu", u"&Menu");
-    top.visible = false;
-    top.children.push_back(item(u"menu_About", u"&About"));
-    top.children.push_back(item(u"menu_Bar", u"-"));
-    forms::MenuDesign list = item(u"menu_List", u"&List");
-    for (std::int16_t index = 0; index < 3; ++index)
-        list.children.push_back(
-            item(u"menu_Type", u"Type &" + std::u16string(1, u'0' + index), index));
-    list.children[0].checked = true;
-    top.children.push_back(list);
-    forms::MenuDesign hidden = item(u"menu_Hidden", u"Hidden");
-    hidden.visible = false;
-    top.children.push_back(hidden);
-    design.menus.push_back(top);
+    design.menus.push_back(
+        { .name = u"menu", .caption = u"&Menu", .visible = false, .children = kItems });
     return design;
 }
 
