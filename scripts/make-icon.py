@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the program icon, a speaker with sound waves, and writes it where each platform wants it:
-  src/resources/ProgramIconData.inc   the 32 x 32 picture as a C++ table (the forms' window icon);
+  src/resources/ProgramIconData.inc   the 32 x 32 picture as a C++ table (the Linux forms' window icon);
   src/resources/tarnwick.ico          16, 32, 48 and 256 px images for the Windows program;
   data/icons/hicolor/                 SVG (scalable) and PNG at 16 to 256 px for the desktop.
 The glyph is drawn on a 32-unit grid and scaled. Standard library only. Run it again only when

@@ -7,28 +7,26 @@
 
 namespace tarnwick {
 
+namespace {
+
+using forms::kFormEvents;
+
+constexpr forms::MemberHandler<frmAboutApp> kHandlers[] = {
+    { kFormEvents, forms::onLoad<&frmAboutApp::Form_Load> },
+    { kFormEvents, forms::onActivate<&frmAboutApp::Form_Activate> },
+    { u"com_OK", forms::onClick<&frmAboutApp::com_OK_Click> },
+    { u"lab_Website_URL", forms::onClick<&frmAboutApp::lab_Website_URL_Click> },
+    { u"lab_Email_address", forms::onClick<&frmAboutApp::lab_Email_address_Click> },
+    { kFormEvents, forms::onKeyDown<&frmAboutApp::Form_KeyDown> },
+    { u"com_OK", forms::onKeyDown<&frmAboutApp::com_OK_KeyDown> },
+};
+
+} // namespace
+
 frmAboutApp::frmAboutApp(Platform& platform)
     : m_platform(platform)
-    , m_form(resources::aboutAppDesign(), platform.forms, [this] { return bindEvents(); })
+    , m_form(resources::aboutAppDesign(), platform.forms, forms::FormEvents(*this, kHandlers))
 {
-}
-
-forms::FormEvents frmAboutApp::bindEvents()
-{
-    forms::FormEvents events;
-    events.load = [this] { Form_Load(); };
-    events.activate = [this] { Form_Activate(); };
-    events.onClick(u"com_OK", [this](std::int16_t) { com_OK_Click(); });
-    events.onClick(u"lab_Website_URL", [this](std::int16_t) { lab_Website_URL_Click(); });
-    events.onClick(u"lab_Email_address", [this](std::int16_t) { lab_Email_address_Click(); });
-    events.onKeyDown(
-        forms::kFormEvents, [this](std::int16_t, std::int16_t& keyCode, std::int16_t shift) {
-            Form_KeyDown(keyCode, shift);
-        });
-    events.onKeyDown(u"com_OK", [this](std::int16_t, std::int16_t& keyCode, std::int16_t shift) {
-        com_OK_KeyDown(keyCode, shift);
-    });
-    return events;
 }
 
 void frmAboutApp::Form_Load()

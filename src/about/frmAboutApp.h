@@ -27,7 +27,6 @@ public:
     void com_OK_KeyDown(std::int16_t& keyCode, std::int16_t shift);
 
 private:
-    forms::FormEvents bindEvents();
     void unloadDialog();
     void reportLaunchFailure(const char16_t* prompt);
 

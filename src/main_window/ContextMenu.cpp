@@ -1,7 +1,5 @@
 #include "main_window/frmMainWindow.h"
 
-#include <utility>
-
 namespace tarnwick {
 
 namespace {
@@ -10,30 +8,6 @@ namespace {
 constexpr float kMenuLift = 128.0f;
 
 } // namespace
-
-void frmMainWindow::bindMouseDowns(forms::FormEvents& events)
-{
-    events.onMouseDown(forms::kFormEvents,
-        [this](std::int16_t, std::int16_t button, std::int16_t shift, float x, float y) {
-            Form_MouseDown(button, shift, x, y);
-        });
-    using Handler = void (frmMainWindow::*)(std::int16_t, std::int16_t, float, float);
-    const std::pair<const char16_t*, Handler> buttons[] = {
-        { u"comStopAudio", &frmMainWindow::comStopAudio_MouseDown },
-        { u"comStartAudio", &frmMainWindow::comStartAudio_MouseDown },
-        { u"comAudioTest", &frmMainWindow::comAudioTest_MouseDown },
-        { u"comDeviceManager", &frmMainWindow::comDeviceManager_MouseDown },
-        { u"comRebootComputer", &frmMainWindow::comRebootComputer_MouseDown },
-    };
-    // A named copy, not a structured binding: lambdas may capture those only since C++20,
-    // which not every compiler in use supports yet.
-    for (const auto& entry : buttons) {
-        const Handler handler = entry.second;
-        events.onMouseDown(entry.first,
-            [this, handler](std::int16_t, std::int16_t button, std::int16_t shift, float x,
-                float y) { (this->*handler)(button, shift, x, y); });
-    }
-}
 
 void frmMainWindow::Form_MouseDown(std::int16_t button, std::int16_t shift, float x, float y)
 {

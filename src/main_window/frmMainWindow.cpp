@@ -10,31 +10,40 @@
 
 namespace tarnwick {
 
+namespace {
+
+using forms::kFormEvents;
+
+constexpr forms::MemberHandler<frmMainWindow> kHandlers[] = {
+    { kFormEvents, forms::onLoad<&frmMainWindow::Form_Load> },
+    { u"comStopAudio", forms::onClick<&frmMainWindow::comStopAudio_Click> },
+    { u"comStartAudio", forms::onClick<&frmMainWindow::comStartAudio_Click> },
+    { u"comAudioTest", forms::onClick<&frmMainWindow::comAudioTest_Click> },
+    { u"comDeviceManager", forms::onClick<&frmMainWindow::comDeviceManager_Click> },
+    { u"comRebootComputer", forms::onClick<&frmMainWindow::comRebootComputer_Click> },
+    { u"timAudioTimer", forms::onTimer<&frmMainWindow::timAudioTimer_Timer> },
+    { u"menu_AudioType", forms::onClick<&frmMainWindow::menu_AudioType_Click> },
+    { u"menu_About", forms::onClick<&frmMainWindow::menu_About_Click> },
+    { u"menu_Help", forms::onClick<&frmMainWindow::menu_Help_Click> },
+    { u"menu_HelpFilePathSet", forms::onClick<&frmMainWindow::menu_HelpFilePathSet_Click> },
+    // A right press anywhere on the window, the buttons too, opens the context menu.
+    { kFormEvents, forms::onMouseDown<&frmMainWindow::Form_MouseDown> },
+    { u"comStopAudio", forms::onMouseDown<&frmMainWindow::comStopAudio_MouseDown> },
+    { u"comStartAudio", forms::onMouseDown<&frmMainWindow::comStartAudio_MouseDown> },
+    { u"comAudioTest", forms::onMouseDown<&frmMainWindow::comAudioTest_MouseDown> },
+    { u"comDeviceManager", forms::onMouseDown<&frmMainWindow::comDeviceManager_MouseDown> },
+    { u"comRebootComputer", forms::onMouseDown<&frmMainWindow::comRebootComputer_MouseDown> },
+};
+
+} // namespace
+
 frmMainWindow::frmMainWindow(Platform& platform)
     : m_platform(platform)
-    , m_form(resources::mainWindowDesign(), platform.forms, [this] { return bindEvents(); })
+    , m_form(resources::mainWindowDesign(), platform.forms, forms::FormEvents(*this, kHandlers))
 {
 }
 
 frmMainWindow::~frmMainWindow() = default;
-
-forms::FormEvents frmMainWindow::bindEvents()
-{
-    forms::FormEvents events;
-    events.load = [this] { Form_Load(); };
-    events.onClick(u"comStopAudio", [this](std::int16_t) { comStopAudio_Click(); });
-    events.onClick(u"comStartAudio", [this](std::int16_t) { comStartAudio_Click(); });
-    events.onClick(u"comAudioTest", [this](std::int16_t) { comAudioTest_Click(); });
-    events.onClick(u"comDeviceManager", [this](std::int16_t) { comDeviceManager_Click(); });
-    events.onClick(u"comRebootComputer", [this](std::int16_t) { comRebootComputer_Click(); });
-    events.onTimer(u"timAudioTimer", [this] { timAudioTimer_Timer(); });
-    events.onClick(u"menu_AudioType", [this](std::int16_t index) { menu_AudioType_Click(index); });
-    events.onClick(u"menu_About", [this](std::int16_t) { menu_About_Click(); });
-    events.onClick(u"menu_Help", [this](std::int16_t) { menu_Help_Click(); });
-    events.onClick(u"menu_HelpFilePathSet", [this](std::int16_t) { menu_HelpFilePathSet_Click(); });
-    bindMouseDowns(events);
-    return events;
-}
 
 void frmMainWindow::Form_Load()
 {

@@ -50,8 +50,6 @@ public:
     std::int16_t readBeepsLeft() const { return beepsLeft; }
 
 private:
-    forms::FormEvents bindEvents();
-    void bindMouseDowns(forms::FormEvents& events);
     void buttonMouseDown(
         std::u16string_view button, std::int16_t mouseButton, std::int16_t shift, float x, float y);
     frmBootOptions& bootOptions();

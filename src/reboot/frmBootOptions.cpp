@@ -15,34 +15,25 @@ constexpr std::int16_t kForceOption = 1;
 constexpr std::int16_t kCancelOption = 2;
 constexpr std::u16string_view kOptions = u"optRebootType";
 
+using forms::kFormEvents;
+
+constexpr forms::MemberHandler<frmBootOptions> kHandlers[] = {
+    { kFormEvents, forms::onLoad<&frmBootOptions::Form_Load> },
+    { kFormEvents, forms::onUnload<&frmBootOptions::Form_Unload> },
+    { kFormEvents, forms::onKeyDown<&frmBootOptions::Form_KeyDown> },
+    { u"comOK", forms::onClick<&frmBootOptions::comOK_Click> },
+    { u"comOK", forms::onKeyDown<&frmBootOptions::comOK_KeyDown> },
+    { kOptions, forms::onClick<&frmBootOptions::optRebootType_Click> },
+    { kOptions, forms::onKeyDown<&frmBootOptions::optRebootType_KeyDown> },
+};
+
 } // namespace
 
 frmBootOptions::frmBootOptions(Platform& platform, forms::Form& owner)
     : m_platform(platform)
     , m_owner(owner)
-    , m_form(resources::bootOptionsDesign(), platform.forms, [this] { return bindEvents(); })
+    , m_form(resources::bootOptionsDesign(), platform.forms, forms::FormEvents(*this, kHandlers))
 {
-}
-
-forms::FormEvents frmBootOptions::bindEvents()
-{
-    forms::FormEvents events;
-    events.load = [this] { Form_Load(); };
-    events.unload = [this] { Form_Unload(); };
-    events.onKeyDown(
-        forms::kFormEvents, [this](std::int16_t, std::int16_t& keyCode, std::int16_t shift) {
-            Form_KeyDown(keyCode, shift);
-        });
-    events.onClick(u"comOK", [this](std::int16_t) { comOK_Click(); });
-    events.onKeyDown(u"comOK", [this](std::int16_t, std::int16_t& keyCode, std::int16_t shift) {
-        comOK_KeyDown(keyCode, shift);
-    });
-    events.onClick(kOptions, [this](std::int16_t index) { optRebootType_Click(index); });
-    events.onKeyDown(
-        kOptions, [this](std::int16_t index, std::int16_t& keyCode, std::int16_t shift) {
-            optRebootType_KeyDown(index, keyCode, shift);
-        });
-    return events;
 }
 
 void frmBootOptions::Form_Load()

@@ -30,7 +30,6 @@ public:
     void optRebootType_KeyDown(std::int16_t index, std::int16_t& keyCode, std::int16_t shift);
 
 private:
-    forms::FormEvents bindEvents();
     void colourOptionsFromBackground();
     bool optionSelected(std::int16_t index);
 

@@ -1,6 +1,6 @@
 #include "resources/AboutAppDesign.h"
 
-#include "resources/DesignBuilder.h"
+#include <iterator>
 
 namespace tarnwick::resources {
 
@@ -10,86 +10,92 @@ using forms::ControlDesign;
 using forms::ControlKind;
 
 // A label the gradient shows through.
-ControlDesign label(
-    const char16_t* name, const char16_t* caption, int left, int top, int width, int height)
+constexpr ControlDesign label(
+    std::u16string_view name, std::u16string_view caption, int left, int top, int width)
 {
-    ControlDesign design
-        = placedControl(ControlKind::Label, name, caption, left, top, width, height);
-    design.transparent = true;
-    return design;
+    return { .kind = ControlKind::Label,
+        .name = name,
+        .caption = caption,
+        .left = left,
+        .top = top,
+        .width = width,
+        .height = 195,
+        .transparent = true };
 }
 
 // A transparent label whose size follows its caption.
-ControlDesign fittingLabel(
-    const char16_t* name, const char16_t* caption, int left, int top, int width, int height)
+constexpr ControlDesign fittingLabel(
+    std::u16string_view name, std::u16string_view caption, int left, int top, int width)
 {
-    ControlDesign design = label(name, caption, left, top, width, height);
+    ControlDesign design = label(name, caption, left, top, width);
     design.autoSize = true;
     return design;
 }
 
 // Blue, underlined and with a pointing hand, so that the address reads as something to click.
-ControlDesign linkLabel(
-    const char16_t* name, const char16_t* placeholder, int left, int top, int width)
+constexpr ControlDesign linkLabel(
+    std::u16string_view name, std::u16string_view placeholder, int left, int top, int width)
 {
-    ControlDesign design = fittingLabel(name, placeholder, left, top, width, 195);
+    ControlDesign design = fittingLabel(name, placeholder, left, top, width);
     design.foreColour = 0xFF0000;
     design.font = { u"MS Sans Serif", 8.25, false, true };
     design.pointer = forms::MousePointer::PointingHand;
     return design;
 }
 
-ControlDesign okButton()
+constexpr ControlDesign appName()
 {
-    ControlDesign button
-        = placedControl(ControlKind::CommandButton, u"com_OK", u"&OK", 120, 1800, 615, 375);
-    button.tabIndex = 0;
-    return button;
-}
-
-ControlDesign appName()
-{
-    ControlDesign name = fittingLabel(u"labAppName", u"Application title.", 120, 0, 1815, 345);
-    name.font = { u"Arial Narrow", 14.25, true, false };
-    return name;
-}
-
-forms::FormDesign build()
-{
-    forms::FormDesign design;
-    design.name = u"frmAboutApp";
-    design.caption = u"About this application.";
-    design.clientWidth = 2790;
-    design.clientHeight = 2280;
-    design.border = forms::BorderStyle::FixedSingle;
-    design.minButton = false;
-    design.maxButton = false;
-    design.startUpPosition = forms::StartUpPosition::CenterOwner;
-    design.autoRedraw = true;
-    // The image's picture is always given at run time, from the dialog's icon.
-    design.controls = {
-        okButton(),
-        linkLabel(u"lab_Email_address", u"Email address", 1440, 1320, 1050),
-        linkLabel(u"lab_Website_URL", u"Web URL", 1440, 1080, 540),
-        fittingLabel(u"lab_By_value", u"Me", 1440, 840, 225, 195),
-        fittingLabel(u"lab_Version_value", u"#.##.####", 1440, 600, 825, 195),
-        label(u"lab_Email", u"Email:", 720, 1320, 930, 195),
-        label(u"lab_Website", u"Website:", 720, 1080, 930, 195),
-        label(u"lab_By", u"By:", 720, 840, 930, 195),
-        label(u"lab_Version", u"Version:", 720, 600, 930, 195),
-        placedControl(ControlKind::Image, u"ico_Info", u"", 120, 360, 480, 480),
-        fittingLabel(u"labAppTitle", u"Application title.", 720, 360, 1110, 195),
-        fittingLabel(u"labProgInfo", u"Program information.", 120, 1560, 1440, 195),
-        appName(),
-    };
+    ControlDesign design = fittingLabel(u"labAppName", u"Application title.", 120, 0, 1815);
+    design.height = 345;
+    design.font = { u"Arial Narrow", 14.25, true, false };
     return design;
 }
+
+constexpr ControlDesign kControls[] = {
+    { .kind = ControlKind::CommandButton,
+        .name = u"com_OK",
+        .caption = u"&OK",
+        .left = 120,
+        .top = 1800,
+        .width = 615,
+        .height = 375,
+        .tabIndex = 0 },
+    linkLabel(u"lab_Email_address", u"Email address", 1440, 1320, 1050),
+    linkLabel(u"lab_Website_URL", u"Web URL", 1440, 1080, 540),
+    fittingLabel(u"lab_By_value", u"Me", 1440, 840, 225),
+    fittingLabel(u"lab_Version_value", u"#.##.####", 1440, 600, 825),
+    label(u"lab_Email", u"Email:", 720, 1320, 930),
+    label(u"lab_Website", u"Website:", 720, 1080, 930),
+    label(u"lab_By", u"By:", 720, 840, 930),
+    label(u"lab_Version", u"Version:", 720, 600, 930),
+    // Its picture is always given at run time, from the dialog's icon.
+    { .kind = ControlKind::Image,
+        .name = u"ico_Info",
+        .left = 120,
+        .top = 360,
+        .width = 480,
+        .height = 480 },
+    fittingLabel(u"labAppTitle", u"Application title.", 720, 360, 1110),
+    fittingLabel(u"labProgInfo", u"Program information.", 120, 1560, 1440),
+    appName(),
+};
 
 } // namespace
 
 const forms::FormDesign& aboutAppDesign()
 {
-    static const forms::FormDesign design = build();
+    static const forms::FormDesign design {
+        .name = u"frmAboutApp",
+        .caption = u"About this application.",
+        .clientWidth = 2790,
+        .clientHeight = 2280,
+        .border = forms::BorderStyle::FixedSingle,
+        .minButton = false,
+        .maxButton = false,
+        .startUpPosition = forms::StartUpPosition::CenterOwner,
+        .autoRedraw = true,
+        .controls = { std::begin(kControls), std::end(kControls) },
+    };
     return design;
 }
 

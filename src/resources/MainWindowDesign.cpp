@@ -1,11 +1,9 @@
 #include "resources/MainWindowDesign.h"
 
-#include "resources/DesignBuilder.h"
-
 #include "resources/ProgramIcon.h"
 #include "resources/VersionInfo.h"
 
-#include <string>
+#include <iterator>
 
 namespace tarnwick::resources {
 
@@ -15,91 +13,80 @@ using forms::ControlDesign;
 using forms::ControlKind;
 using forms::MenuDesign;
 
-ControlDesign commandButton(const char16_t* name, const char16_t* caption, int top, int tabIndex)
+constexpr ControlDesign commandButton(
+    std::u16string_view name, std::u16string_view caption, int top, int tabIndex)
 {
-    ControlDesign button
-        = placedControl(ControlKind::CommandButton, name, caption, 120, top, 1815, 375);
-    button.tabIndex = tabIndex;
-    return button;
+    return { .kind = ControlKind::CommandButton,
+        .name = name,
+        .caption = caption,
+        .left = 120,
+        .top = top,
+        .width = 1815,
+        .height = 375,
+        .tabIndex = tabIndex };
 }
 
-ControlDesign audioTimer()
-{
+constexpr ControlDesign kControls[] = {
+    commandButton(u"comStopAudio", u"Sto&p audio", 120, 0),
+    commandButton(u"comStartAudio", u"Star&t audio", 600, 1),
+    commandButton(u"comAudioTest", u"Audio t&est  (Play)", 1080, 2),
+    commandButton(u"comDeviceManager", u"Device &manager", 1560, 3),
+    commandButton(u"comRebootComputer", u"&Reboot computer", 2040, 4),
     // Enabled with no interval: it ticks only once the audio test gives it one.
-    ControlDesign timer;
-    timer.kind = ControlKind::Timer;
-    timer.name = u"timAudioTimer";
-    timer.visible = false;
-    timer.enabled = true;
-    timer.interval = 0;
-    return timer;
+    { .kind = ControlKind::Timer,
+        .name = u"timAudioTimer",
+        .enabled = true,
+        .visible = false,
+        .interval = 0 },
+};
+
+constexpr MenuDesign tune(std::int16_t index, std::u16string_view caption)
+{
+    return { .name = u"menu_AudioType", .index = index, .caption = caption, .checked = index == 0 };
 }
 
-MenuDesign menuItem(const char16_t* name, const char16_t* caption, std::int16_t index = -1)
-{
-    MenuDesign item;
-    item.name = name;
-    item.caption = caption;
-    item.index = index;
-    return item;
-}
+constexpr MenuDesign kTunes[] = {
+    tune(0, u"5 &beeps then stops"),
+    tune(1, u"Tune &1"),
+    tune(2, u"Tune &2"),
+    tune(3, u"Tune &3"),
+    tune(4, u"Tune &4"),
+    tune(5, u"Tune &5"),
+    tune(6, u"Tune &6"),
+    tune(7, u"Tune &7"),
+    tune(8, u"Tune &8"),
+    tune(9, u"Tune &9"),
+};
 
-MenuDesign audioList()
-{
-    static constexpr const char16_t* kTunes[] = { u"5 &beeps then stops", u"Tune &1", u"Tune &2",
-        u"Tune &3", u"Tune &4", u"Tune &5", u"Tune &6", u"Tune &7", u"Tune &8", u"Tune &9" };
-    MenuDesign list = menuItem(u"menu_AudioList", u"&Audio test tune");
-    for (std::int16_t index = 0; index < 10; ++index) {
-        MenuDesign tune = menuItem(u"menu_AudioType", kTunes[index], index);
-        tune.checked = index == 0;
-        list.children.push_back(tune);
-    }
-    return list;
-}
+constexpr MenuDesign kPopupItems[] = {
+    { .name = u"menu_About", .caption = u"&About this application" },
+    { .name = u"menu_Help", .caption = u"Application &help" },
+    { .name = u"menu_MenuBar01", .caption = u"-" },
+    { .name = u"menu_AudioList", .caption = u"&Audio test tune", .children = kTunes },
+    { .name = u"menu_HelpFilePathSet", .caption = u"Set path to help file", .visible = false },
+};
 
-MenuDesign popupMenuTree()
-{
-    MenuDesign top = menuItem(u"menu", u"&Menu");
-    top.visible = false;
-    top.children.push_back(menuItem(u"menu_About", u"&About this application"));
-    top.children.push_back(menuItem(u"menu_Help", u"Application &help"));
-    top.children.push_back(menuItem(u"menu_MenuBar01", u"-"));
-    top.children.push_back(audioList());
-    MenuDesign helpPath = menuItem(u"menu_HelpFilePathSet", u"Set path to help file");
-    helpPath.visible = false;
-    top.children.push_back(helpPath);
-    return top;
-}
-
-forms::FormDesign build()
-{
-    forms::FormDesign design;
-    design.name = u"frmMainWindow";
-    design.caption = kProductName;
-    design.clientWidth = 2055;
-    design.clientHeight = 2535;
-    design.border = forms::BorderStyle::FixedSingle;
-    design.minButton = false;
-    design.maxButton = false;
-    design.startUpPosition = forms::StartUpPosition::WindowsDefault;
-    design.icon = programIcon();
-    design.controls = {
-        commandButton(u"comStopAudio", u"Sto&p audio", 120, 0),
-        commandButton(u"comStartAudio", u"Star&t audio", 600, 1),
-        commandButton(u"comAudioTest", u"Audio t&est  (Play)", 1080, 2),
-        commandButton(u"comDeviceManager", u"Device &manager", 1560, 3),
-        commandButton(u"comRebootComputer", u"&Reboot computer", 2040, 4),
-        audioTimer(),
-    };
-    design.menus = { popupMenuTree() };
-    return design;
-}
+constexpr MenuDesign kMenus[] = {
+    { .name = u"menu", .caption = u"&Menu", .visible = false, .children = kPopupItems },
+};
 
 } // namespace
 
 const forms::FormDesign& mainWindowDesign()
 {
-    static const forms::FormDesign design = build();
+    static const forms::FormDesign design {
+        .name = u"frmMainWindow",
+        .caption = kProductName,
+        .clientWidth = 2055,
+        .clientHeight = 2535,
+        .border = forms::BorderStyle::FixedSingle,
+        .minButton = false,
+        .maxButton = false,
+        .startUpPosition = forms::StartUpPosition::WindowsDefault,
+        .icon = programIcon(),
+        .controls = { std::begin(kControls), std::end(kControls) },
+        .menus = { std::begin(kMenus), std::end(kMenus) },
+    };
     return design;
 }
 

@@ -14,7 +14,7 @@ std::map<std::u16string, std::u16string> captionsOf(forms::Form& dialog)
 {
     std::map<std::u16string, std::u16string> captions { { u"(dialog)", dialog.Caption() } };
     for (const auto& control : dialog.controls())
-        captions[control->name()] = control->Caption();
+        captions[std::u16string(control->name())] = control->Caption();
     return captions;
 }
 

@@ -87,12 +87,10 @@ def literals(pattern, path):
 designs = "resources/MainWindowDesign.cpp", "resources/BootOptionsDesign.cpp"
 captions = []
 for design in designs:
-    captions += literals(r'(?:commandButton|menuItem|placedControl)\([^,]*, u"\w+", u"([^"]+)"',
-                         design)
-    captions += literals(r'(?:commandButton|menuItem)\(u"\w+", u"([^"]+)"', design)
+    captions += literals(r'\.caption = u"([^"]+)"', design)
+    captions += literals(r'commandButton\(u"\w+", u"([^"]+)"', design)
     captions += literals(r'rebootType\(\d, u"([^"]+)"', design)
-    captions += literals(r'design\.caption = u"([^"]+)"', design)
-tunes = re.findall(r'u"([^"]+)"', literals(r"kTunes\[\] = \{([^}]*)\}", designs[0])[0])
+tunes = literals(r'tune\(\d, u"([^"]+)"\)', designs[0])
 # Never shown: the hidden top of the menu, the separator, and two captions replaced before
 # every pop-up.
 hidden = {"&Menu", "-", "&About this application", "Application &help"}

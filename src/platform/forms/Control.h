@@ -16,7 +16,7 @@ public:
     Control(Form& form, const ControlDesign& design);
 
     const ControlDesign& design() const { return m_design; }
-    const std::u16string& name() const { return m_design.name; }
+    std::u16string_view name() const { return m_design.name; }
     std::int16_t index() const { return m_design.index; }
     ControlKind kind() const { return m_design.kind; }
     Form& form() const { return m_form; }

@@ -45,7 +45,7 @@ Form::~Form()
 }
 
 void Form::addMenus(
-    const std::vector<MenuDesign>& designs, Menu* parent, std::vector<std::unique_ptr<Menu>>& into)
+    std::span<const MenuDesign> designs, Menu* parent, std::vector<std::unique_ptr<Menu>>& into)
 {
     for (const MenuDesign& design : designs)
         into.push_back(std::make_unique<Menu>(*this, design, parent));
@@ -62,8 +62,8 @@ void Form::load()
     m_view = m_host.createView(*this);
     for (auto& control : m_controls)
         control->fitToCaption();
-    if (m_events.load)
-        m_events.load();
+    EventArgs args;
+    raise(kFormEvents, Event::Load, args);
 }
 
 void Form::Show()
@@ -96,8 +96,8 @@ void Form::Unload()
     if (!m_loaded)
         return;
     m_loaded = false;
-    if (m_events.unload)
-        m_events.unload();
+    EventArgs args;
+    raise(kFormEvents, Event::Unload, args);
     if (m_view) {
         FormView* view = m_view;
         m_view = nullptr;
@@ -152,7 +152,7 @@ void Form::selectOption(Control& selected)
 void Form::checkBindings() const
 {
 #ifndef NDEBUG
-    m_events.forEachBinding([this](std::u16string_view source, std::u16string_view event) {
+    m_events.forEachBinding([this](std::u16string_view source, Event event) {
         if (!designRaises(m_design, source, event))
             stopOnUnknownHandler(m_design.name, "binds a handler to", source, event);
     });
@@ -161,7 +161,7 @@ void Form::checkBindings() const
 
 // Raising an event under a name the design does not have, which no handler could serve, is
 // the same typo made in the raising (a test standing in for the user, say).
-void Form::checkSource(std::u16string_view source, std::u16string_view event) const
+void Form::checkSource(std::u16string_view source, Event event) const
 {
 #ifndef NDEBUG
     if (!designRaises(m_design, source, event))
@@ -296,38 +296,48 @@ void Form::windowActivated()
 
 void Form::raiseActivate()
 {
-    if (m_loaded && m_events.activate)
-        m_events.activate();
+    if (!m_loaded)
+        return;
+    EventArgs args;
+    raise(kFormEvents, Event::Activate, args);
 }
 
 void Form::raiseClick(std::u16string_view source, std::int16_t index)
 {
-    checkSource(source, u"Click");
-    if (const ClickHandler* handler = m_events.click(source))
-        (*handler)(index);
+    EventArgs args;
+    args.index = index;
+    raise(source, Event::Click, args);
 }
 
 void Form::raiseKeyDown(
     std::u16string_view source, std::int16_t index, std::int16_t& keyCode, std::int16_t shift)
 {
-    checkSource(source, u"KeyDown");
-    if (const KeyDownHandler* handler = m_events.keyDown(source))
-        (*handler)(index, keyCode, shift);
+    EventArgs args;
+    args.index = index;
+    args.keyCode = keyCode;
+    args.shift = shift;
+    raise(source, Event::KeyDown, args);
+    keyCode = args.keyCode;
 }
 
 void Form::raiseMouseDown(std::u16string_view source, std::int16_t index, std::int16_t button,
     std::int16_t shift, float x, float y)
 {
-    checkSource(source, u"MouseDown");
-    if (const MouseDownHandler* handler = m_events.mouseDown(source))
-        (*handler)(index, button, shift, x, y);
+    EventArgs args { index, 0, button, shift, x, y };
+    raise(source, Event::MouseDown, args);
 }
 
 void Form::raiseTimer(std::u16string_view source)
 {
-    checkSource(source, u"Timer");
-    if (const PlainHandler* handler = m_events.timer(source))
-        (*handler)();
+    EventArgs args;
+    raise(source, Event::Timer, args);
+}
+
+void Form::raise(std::u16string_view source, Event event, EventArgs& args)
+{
+    checkSource(source, event);
+    if (const EventHandler* handler = m_events.find(source, event))
+        (*handler)(args);
 }
 
 } // namespace tarnwick::forms

@@ -12,6 +12,7 @@
 #include "platform/forms/WindowPlacement.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,11 +128,12 @@ public:
     void windowMoved(float left, float top);
 
 private:
-    void addMenus(const std::vector<MenuDesign>& designs, Menu* parent,
+    void addMenus(std::span<const MenuDesign> designs, Menu* parent,
         std::vector<std::unique_ptr<Menu>>& into);
     void notify(FormProperty property);
+    void raise(std::u16string_view source, Event event, EventArgs& args);
     void checkBindings() const;
-    void checkSource(std::u16string_view source, std::u16string_view event) const;
+    void checkSource(std::u16string_view source, Event event) const;
 
     const FormDesign& m_design;
     FormsHost& m_host;

@@ -4,10 +4,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// A form as data: what both forms runtimes build a window from. Geometry in twips.
+// A form as data: what both forms runtimes build a window from. Geometry in twips. Controls,
+// fonts and menu items are plain records whose texts are views: a program's designs are
+// constant tables of them, with texts that live as long as the program.
 namespace tarnwick::forms {
 
 enum class ControlKind { CommandButton, Label, Image, OptionButton, Timer };
@@ -19,7 +23,7 @@ enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2, Wind
 enum class MousePointer { Default, PointingHand };
 
 struct FontDesign {
-    std::u16string name; // empty: the form's font
+    std::u16string_view name {}; // empty: the form's font
     double points = 0; // 0: the form's size
     bool bold = false;
     bool underline = false;
@@ -27,17 +31,17 @@ struct FontDesign {
 
 struct ControlDesign {
     ControlKind kind = ControlKind::CommandButton;
-    std::u16string name;
+    std::u16string_view name {};
     std::int16_t index = -1; // -1: not part of a control array
-    std::u16string caption;
+    std::u16string_view caption {};
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
     int tabIndex = -1; // -1: takes no focus
-    FontDesign font;
-    std::optional<std::uint32_t> foreColour; // 0x00BBGGRR
-    std::optional<std::uint32_t> backColour;
+    FontDesign font {};
+    std::optional<std::uint32_t> foreColour {}; // 0x00BBGGRR
+    std::optional<std::uint32_t> backColour {};
     bool transparent = false; // labels: paint no background
     bool autoSize = false; // labels: size follows the caption
     bool enabled = true;
@@ -48,17 +52,17 @@ struct ControlDesign {
 };
 
 struct MenuDesign {
-    std::u16string name;
+    std::u16string_view name {};
     std::int16_t index = -1;
-    std::u16string caption; // "-" draws a separator
+    std::u16string_view caption {}; // "-" draws a separator
     bool checked = false;
     bool visible = true;
-    std::vector<MenuDesign> children;
+    std::span<const MenuDesign> children {};
 };
 
 struct FormDesign {
-    std::u16string name;
-    std::u16string caption;
+    std::u16string name {};
+    std::u16string caption {};
     int clientWidth = 0;
     int clientHeight = 0;
     BorderStyle border = BorderStyle::FixedSingle;
@@ -68,10 +72,10 @@ struct FormDesign {
     StartUpPosition startUpPosition = StartUpPosition::WindowsDefault;
     bool autoRedraw = false;
     bool keyPreview = false;
-    PicturePtr icon;
+    PicturePtr icon {};
     FontDesign font { u"MS Sans Serif", 8.25, false, false };
-    std::vector<ControlDesign> controls;
-    std::vector<MenuDesign> menus;
+    std::vector<ControlDesign> controls {};
+    std::vector<MenuDesign> menus {};
 };
 
 } // namespace tarnwick::forms

@@ -2,55 +2,45 @@
 
 namespace tarnwick::forms {
 
-namespace {
-
-template <class Map>
-const typename Map::mapped_type* lookUp(const Map& handlers, std::u16string_view source)
+std::u16string_view eventName(Event event)
 {
-    auto found = handlers.find(std::u16string(source));
-    return found == handlers.end() ? nullptr : &found->second;
+    switch (event) {
+    case Event::Load:
+        return u"Load";
+    case Event::Activate:
+        return u"Activate";
+    case Event::Unload:
+        return u"Unload";
+    case Event::Click:
+        return u"Click";
+    case Event::KeyDown:
+        return u"KeyDown";
+    case Event::MouseDown:
+        return u"MouseDown";
+    case Event::Timer:
+        return u"Timer";
+    }
+    return u"";
 }
 
-} // namespace
-
-void FormEvents::onClick(std::u16string_view source, ClickHandler handler)
+void FormEvents::bind(std::u16string_view source, Event event, EventHandler handler)
 {
-    m_click[std::u16string(source)] = std::move(handler);
+    for (Binding& binding : m_bindings) {
+        if (binding.event == event && binding.source == source) {
+            binding.handler = std::move(handler);
+            return;
+        }
+    }
+    m_bindings.push_back({ std::u16string(source), event, std::move(handler) });
 }
 
-void FormEvents::onKeyDown(std::u16string_view source, KeyDownHandler handler)
+const EventHandler* FormEvents::find(std::u16string_view source, Event event) const
 {
-    m_keyDown[std::u16string(source)] = std::move(handler);
-}
-
-void FormEvents::onMouseDown(std::u16string_view source, MouseDownHandler handler)
-{
-    m_mouseDown[std::u16string(source)] = std::move(handler);
-}
-
-void FormEvents::onTimer(std::u16string_view source, PlainHandler handler)
-{
-    m_timer[std::u16string(source)] = std::move(handler);
-}
-
-const ClickHandler* FormEvents::click(std::u16string_view source) const
-{
-    return lookUp(m_click, source);
-}
-
-const KeyDownHandler* FormEvents::keyDown(std::u16string_view source) const
-{
-    return lookUp(m_keyDown, source);
-}
-
-const MouseDownHandler* FormEvents::mouseDown(std::u16string_view source) const
-{
-    return lookUp(m_mouseDown, source);
-}
-
-const PlainHandler* FormEvents::timer(std::u16string_view source) const
-{
-    return lookUp(m_timer, source);
+    for (const Binding& binding : m_bindings) {
+        if (binding.event == event && binding.source == source)
+            return &binding.handler;
+    }
+    return nullptr;
 }
 
 } // namespace tarnwick::forms

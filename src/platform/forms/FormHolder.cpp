@@ -2,10 +2,10 @@
 
 namespace tarnwick::forms {
 
-FormHolder::FormHolder(const FormDesign& design, FormsHost& host, Binder bindEvents)
+FormHolder::FormHolder(const FormDesign& design, FormsHost& host, FormEvents events)
     : m_design(design)
     , m_host(host)
-    , m_bindEvents(std::move(bindEvents))
+    , m_events(std::move(events))
 {
 }
 
@@ -13,7 +13,7 @@ Form& FormHolder::get()
 {
     if (!isLoaded()) {
         m_retired = std::move(m_form);
-        m_form = std::make_unique<Form>(m_design, m_host, m_bindEvents());
+        m_form = std::make_unique<Form>(m_design, m_host, m_events);
         m_form->load();
     }
     return *m_form;

@@ -2,7 +2,6 @@
 
 #include "platform/forms/Form.h"
 
-#include <functional>
 #include <memory>
 
 namespace tarnwick::forms {
@@ -12,9 +11,8 @@ namespace tarnwick::forms {
 /// form's class, so they survive the unload.
 class FormHolder {
 public:
-    using Binder = std::function<FormEvents()>;
-
-    FormHolder(const FormDesign& design, FormsHost& host, Binder bindEvents);
+    /// Each load of the form is given its own copy of `events`.
+    FormHolder(const FormDesign& design, FormsHost& host, FormEvents events);
 
     // Loads the form when it is not loaded (running its Load handler), then gives it.
     Form& get();
@@ -24,7 +22,7 @@ public:
 private:
     const FormDesign& m_design;
     FormsHost& m_host;
-    Binder m_bindEvents;
+    FormEvents m_events;
     std::unique_ptr<Form> m_form;
     // The previous instance stays alive until the next load, because its own handlers
     // may still be running when it unloads itself.

@@ -1,16 +1,15 @@
 #include "platform/forms/HandlerNames.h"
 
-#include "platform/forms/FormEvents.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 namespace tarnwick::forms {
 
 namespace {
 
-bool hasMenu(const std::vector<MenuDesign>& menus, std::u16string_view name)
+bool hasMenu(std::span<const MenuDesign> menus, std::u16string_view name)
 {
     return std::any_of(menus.begin(), menus.end(), [name](const MenuDesign& menu) {
         return menu.name == name || hasMenu(menu.children, name);
@@ -25,20 +24,22 @@ void write(std::u16string_view text)
 
 } // namespace
 
-bool designRaises(const FormDesign& design, std::u16string_view source, std::u16string_view event)
+bool designRaises(const FormDesign& design, std::u16string_view source, Event event)
 {
-    const bool timer = event == u"Timer";
+    const bool timer = event == Event::Timer;
     if (source == kFormEvents)
         return !timer;
+    if (event == Event::Load || event == Event::Activate || event == Event::Unload)
+        return false;
     const bool control
         = std::any_of(design.controls.begin(), design.controls.end(), [&](const ControlDesign& c) {
               return c.name == source && (c.kind == ControlKind::Timer) == timer;
           });
-    return control || (event == u"Click" && hasMenu(design.menus, source));
+    return control || (event == Event::Click && hasMenu(design.menus, source));
 }
 
-void stopOnUnknownHandler(std::u16string_view form, const char* does, std::u16string_view source,
-    std::u16string_view event)
+void stopOnUnknownHandler(
+    std::u16string_view form, const char* does, std::u16string_view source, Event event)
 {
     std::fputs("Form ", stderr);
     write(form);
@@ -47,7 +48,7 @@ void stopOnUnknownHandler(std::u16string_view form, const char* does, std::u16st
     std::fputc(' ', stderr);
     write(source);
     std::fputc('_', stderr);
-    write(event);
+    write(eventName(event));
     std::fputs(", which its design does not have\n", stderr);
     std::abort();
 }

@@ -39,7 +39,7 @@ QFont toQFont(const forms::FontDesign& design, const forms::FontDesign& formFont
     const bool ownFont
         = !design.name.empty() || design.points > 0 || design.bold || design.underline;
     const forms::FontDesign& font = ownFont ? design : formFont;
-    const std::u16string& name = font.name.empty() ? formFont.name : font.name;
+    const std::u16string_view name = font.name.empty() ? formFont.name : font.name;
     double points = font.points > 0 ? font.points : formFont.points;
     if (points <= 0)
         points = kDefaultPoints;

@@ -3,10 +3,11 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace tarnwick::qt {
 
-inline QString toQString(const std::u16string& text)
+inline QString toQString(std::u16string_view text)
 {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -37,12 +37,10 @@ TEST(FormHolder, LoadsAfreshOnTheFirstAccessAfterAnUnload)
     const FormDesign design = smallDesign();
     int loads = 0;
     int unloads = 0;
-    FormHolder holder(design, test.forms, [&] {
-        FormEvents events;
-        events.load = [&] { ++loads; };
-        events.unload = [&] { ++unloads; };
-        return events;
-    });
+    FormEvents events;
+    events.bind(kFormEvents, Event::Load, [&](EventArgs&) { ++loads; });
+    events.bind(kFormEvents, Event::Unload, [&](EventArgs&) { ++unloads; });
+    FormHolder holder(design, test.forms, events);
     EXPECT_FALSE(holder.isLoaded());
     holder->control(u"optChoice", 0).setValue(true);
     EXPECT_EQ(loads, 1);

@@ -33,13 +33,13 @@ constexpr std::int16_t kPause = 19;
 constexpr std::int16_t kEscape = 27;
 constexpr std::int16_t kSpace = 32;
 
-ControlDesign control(
-    ControlKind kind, std::u16string name, int left, int top, int width, int height, int tabIndex)
+ControlDesign control(ControlKind kind, std::u16string_view name, int left, int top, int width,
+    int height, int tabIndex)
 {
     ControlDesign design;
     design.kind = kind;
-    design.name = std::move(name);
-    design.caption = design.name;
+    design.name = name;
+    design.caption = name;
     design.left = left;
     design.top = top;
     design.width = width;
@@ -252,12 +252,12 @@ private:
     forms::FormEvents events()
     {
         forms::FormEvents events;
-        events.activate = [this] {
+        events.bind(forms::kFormEvents, forms::Event::Activate, [this](forms::EventArgs&) {
             if (m_rig.logActivate)
                 log.push_back("Activate");
             if (m_onActivate)
                 m_onActivate();
-        };
+        });
         bindInput(events, forms::kFormEvents, ControlKind::CommandButton);
         for (const ControlDesign& control : m_design.controls)
             bindInput(events, control.name, control.kind);
@@ -268,16 +268,14 @@ private:
     {
         const std::string name = narrowName(source);
         const bool form = source == forms::kFormEvents;
-        events.onMouseDown(source,
-            [this, name](
-                std::int16_t index, std::int16_t button, std::int16_t shift, float x, float y) {
-                log.push_back("MouseDown " + name + " " + std::to_string(index) + " "
-                    + std::to_string(button) + " " + std::to_string(shift) + " " + number(x) + " "
-                    + number(y));
-            });
+        events.bind(source, forms::Event::MouseDown, [this, name](forms::EventArgs& press) {
+            log.push_back("MouseDown " + name + " " + std::to_string(press.index) + " "
+                + std::to_string(press.button) + " " + std::to_string(press.shift) + " "
+                + number(press.x) + " " + number(press.y));
+        });
         if (!form) {
-            events.onClick(source, [this, name, kind](std::int16_t index) {
-                std::string line = "Click " + name + " " + std::to_string(index);
+            events.bind(source, forms::Event::Click, [this, name, kind](forms::EventArgs& click) {
+                std::string line = "Click " + name + " " + std::to_string(click.index);
                 if (kind == ControlKind::OptionButton)
                     line += " selected " + selectedOption();
                 log.push_back(line);
@@ -287,13 +285,12 @@ private:
             return;
         const std::int16_t clears
             = form ? m_rig.formClears : (name == "comOK" ? m_rig.okClears : 0);
-        events.onKeyDown(source,
-            [this, name, clears](std::int16_t index, std::int16_t& keyCode, std::int16_t shift) {
-                log.push_back("KeyDown " + name + " " + std::to_string(index) + " "
-                    + std::to_string(keyCode) + " " + std::to_string(shift));
-                if (clears != 0 && keyCode == clears)
-                    keyCode = 0;
-            });
+        events.bind(source, forms::Event::KeyDown, [this, name, clears](forms::EventArgs& key) {
+            log.push_back("KeyDown " + name + " " + std::to_string(key.index) + " "
+                + std::to_string(key.keyCode) + " " + std::to_string(key.shift));
+            if (clears != 0 && key.keyCode == clears)
+                key.keyCode = 0;
+        });
     }
 
     FormsRuntime& m_runtime;

@@ -20,12 +20,8 @@ FormDesign namedDesign()
     timer.kind = ControlKind::Timer;
     timer.name = u"timTick";
     design.controls = { ok, link, timer };
-    MenuDesign about;
-    about.name = u"menu_About";
-    MenuDesign top;
-    top.name = u"menu";
-    top.children.push_back(about);
-    design.menus.push_back(top);
+    static constexpr MenuDesign kItems[] = { { .name = u"menu_About" } };
+    design.menus.push_back({ .name = u"menu", .children = kItems });
     return design;
 }
 
@@ -33,27 +29,31 @@ TEST(HandlerNames, OnlyWhatTheDesignHasRaisesAnEvent)
 {
     struct Row {
         const char16_t* source;
-        const char16_t* event;
+        Event event;
         bool raises;
     };
     const Row rows[] = {
-        { u"Form", u"Click", true },
-        { u"Form", u"KeyDown", true },
-        { u"Form", u"MouseDown", true },
-        { u"Form", u"Timer", false },
-        { u"comOK", u"Click", true },
-        { u"comOk", u"Click", false },
-        { u"labLink", u"MouseDown", true },
-        { u"menu_About", u"Click", true },
-        { u"menu_About", u"KeyDown", false },
-        { u"timTick", u"Timer", true },
-        { u"timTick", u"Click", false },
-        { u"comOK", u"Timer", false },
+        { u"Form", Event::Load, true },
+        { u"Form", Event::Activate, true },
+        { u"Form", Event::Unload, true },
+        { u"Form", Event::Click, true },
+        { u"Form", Event::KeyDown, true },
+        { u"Form", Event::MouseDown, true },
+        { u"Form", Event::Timer, false },
+        { u"comOK", Event::Click, true },
+        { u"comOK", Event::Load, false },
+        { u"comOk", Event::Click, false },
+        { u"labLink", Event::MouseDown, true },
+        { u"menu_About", Event::Click, true },
+        { u"menu_About", Event::KeyDown, false },
+        { u"timTick", Event::Timer, true },
+        { u"timTick", Event::Click, false },
+        { u"comOK", Event::Timer, false },
     };
     const FormDesign design = namedDesign();
     for (const Row& row : rows) {
-        EXPECT_EQ(designRaises(design, row.source, row.event), row.raises)
-            << testing::narrow(row.source) << "_" << testing::narrow(row.event);
+        EXPECT_EQ(designRaises(design, row.source, row.event), row.raises) << testing::narrow(
+            row.source) << "_" << testing::narrow(std::u16string(eventName(row.event)));
     }
 }
 
@@ -65,8 +65,8 @@ TEST(HandlerNamesDeathTest, AMisspeltBindingStopsTheLoadOfADebugBuild)
     testing::TestPlatform test;
     const FormDesign design = namedDesign();
     FormEvents events;
-    events.onClick(u"comOK", [](std::int16_t) {});
-    events.onClick(u"comOk", [](std::int16_t) {});
+    events.bind(u"comOK", Event::Click, [](EventArgs&) {});
+    events.bind(u"comOk", Event::Click, [](EventArgs&) {});
     Form form(design, test.forms, std::move(events));
     EXPECT_DEATH(
         form.load(), "frmNames binds a handler to comOk_Click, which its design does not have");

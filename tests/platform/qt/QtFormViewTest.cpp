@@ -51,8 +51,8 @@ TEST_F(QtFormViewTest, EnterOnAFocusedCommandButtonClicksIt)
         EXPECT_THAT(takeEvents(), ElementsAre("KeyDown cmdSecond -1 13 0", "Click cmdSecond -1"))
             << "key " << key;
     }
-    m_events.onKeyDown(
-        u"cmdFirst", [](std::int16_t, std::int16_t& keyCode, std::int16_t) { keyCode = 0; });
+    m_events.bind(
+        u"cmdFirst", forms::Event::KeyDown, [](forms::EventArgs& key) { key.keyCode = 0; });
     load();
     widget(u"cmdFirst").setFocus();
     QTest::keyClick(&widget(u"cmdFirst"), Qt::Key_Return);
@@ -153,7 +153,8 @@ TEST_F(QtFormViewTest, TimerTicksAreNeverEarly)
     constexpr int kInterval = 40;
     QElapsedTimer clock;
     std::vector<qint64> ticks;
-    m_events.onTimer(u"timTick", [&] { ticks.push_back(clock.nsecsElapsed()); });
+    m_events.bind(u"timTick", forms::Event::Timer,
+        [&](forms::EventArgs&) { ticks.push_back(clock.nsecsElapsed()); });
     load();
     clock.start();
     control(u"timTick").setInterval(kInterval);
@@ -176,9 +177,9 @@ TEST_F(QtFormViewTest, KeysReachTheFocusedControlAsVirtualKeyCodes)
 
 TEST_F(QtFormViewTest, KeyClearedByItsHandlerIsSwallowed)
 {
-    m_events.onKeyDown(u"cmdFirst", [](std::int16_t, std::int16_t& keyCode, std::int16_t) {
-        if (keyCode == forms::kKeySpace)
-            keyCode = 0;
+    m_events.bind(u"cmdFirst", forms::Event::KeyDown, [](forms::EventArgs& key) {
+        if (key.keyCode == forms::kKeySpace)
+            key.keyCode = 0;
     });
     load();
     QTest::keyClick(&widget(u"cmdFirst"), Qt::Key_Space);

@@ -17,8 +17,10 @@ protected:
         m_dialogDesign.clientHeight = 900;
         m_dialogDesign.startUpPosition = forms::StartUpPosition::CenterOwner;
         m_dialogDesign.showInTaskbar = false;
-        m_dialogEvents.activate = [this] { m_log.push_back("Dialog Activate"); };
-        m_dialogEvents.unload = [this] { m_log.push_back("Dialog Unload"); };
+        m_dialogEvents.bind(forms::kFormEvents, forms::Event::Activate,
+            [this](forms::EventArgs&) { m_log.push_back("Dialog Activate"); });
+        m_dialogEvents.bind(forms::kFormEvents, forms::Event::Unload,
+            [this](forms::EventArgs&) { m_log.push_back("Dialog Unload"); });
     }
 
     forms::FormDesign m_dialogDesign;
@@ -62,7 +64,8 @@ TEST_F(QtFormsHostTest, ModalShowOfAFormThatUnloadsOnActivateReturns)
     load();
     m_form->Show();
     forms::Form* dialogForm = nullptr;
-    m_dialogEvents.activate = [&dialogForm] { dialogForm->Unload(); };
+    m_dialogEvents.bind(forms::kFormEvents, forms::Event::Activate,
+        [&dialogForm](forms::EventArgs&) { dialogForm->Unload(); });
     forms::Form dialog(m_dialogDesign, m_host, m_dialogEvents);
     dialogForm = &dialog;
     dialog.ShowModal(*m_form);

@@ -17,12 +17,12 @@ std::string number(float value)
     return text;
 }
 
-forms::ControlDesign button(std::u16string name, std::u16string caption, int top, int tab)
+forms::ControlDesign button(std::u16string_view name, std::u16string_view caption, int top, int tab)
 {
     forms::ControlDesign design;
     design.kind = forms::ControlKind::CommandButton;
-    design.name = std::move(name);
-    design.caption = std::move(caption);
+    design.name = name;
+    design.caption = caption;
     design.left = 120;
     design.top = top;
     design.width = 1815;
@@ -33,11 +33,12 @@ forms::ControlDesign button(std::u16string name, std::u16string caption, int top
 
 forms::ControlDesign option(std::int16_t index, int top)
 {
+    static constexpr std::u16string_view kCaptions[] = { u"Choice 0", u"Choice 1", u"Choice 2" };
     forms::ControlDesign design;
     design.kind = forms::ControlKind::OptionButton;
     design.name = u"optChoice";
     design.index = index;
-    design.caption = u"Choice " + std::u16string(1, static_cast<char16_t>(u'0' + index));
+    design.caption = kCaptions[index];
     design.left = 120;
     design.top = top;
     design.width = 1815;
@@ -47,14 +48,18 @@ forms::ControlDesign option(std::int16_t index, int top)
     return design;
 }
 
-forms::MenuDesign item(std::u16string name, std::u16string caption, std::int16_t index = -1)
-{
-    forms::MenuDesign design;
-    design.name = std::move(name);
-    design.caption = std::move(caption);
-    design.index = index;
-    return design;
-}
+constexpr forms::MenuDesign kTypes[] = {
+    { .name = u"menu_Type", .index = 0, .caption = u"Type &0", .checked = true },
+    { .name = u"menu_Type", .index = 1, .caption = u"Type &1" },
+    { .name = u"menu_Type", .index = 2, .caption = u"Type &2" },
+};
+
+constexpr forms::MenuDesign kItems[] = {
+    { .name = u"menu_About", .caption = u"&About" },
+    { .name = u"menu_Bar", .caption = u"-" },
+    { .name = u"menu_List", .caption = u"&List", .children = kTypes },
+    { .name = u"menu_Hidden", .caption = u"Hidden", .visible = false },
+};
 
 } // namespace
 
@@ -91,20 +96,8 @@ forms::FormDesign testDesign()
     timer.name = u"timTick";
     design.controls.push_back(timer);
 
-    forms::MenuDesign top = item(u"menu", u"&Menu");
-    top.visible = false;
-    top.children.push_back(item(u"menu_About", u"&About"));
-    top.children.push_back(item(u"menu_Bar", u"-"));
-    forms::MenuDesign list = item(u"menu_List", u"&List");
-    for (std::int16_t index = 0; index < 3; ++index)
-        list.children.push_back(
-            item(u"menu_Type", u"Type &" + std::u16string(1, u'0' + index), index));
-    list.children[0].checked = true;
-    top.children.push_back(list);
-    forms::MenuDesign hidden = item(u"menu_Hidden", u"Hidden");
-    hidden.visible = false;
-    top.children.push_back(hidden);
-    design.menus.push_back(top);
+    design.menus.push_back(
+        { .name = u"menu", .caption = u"&Menu", .visible = false, .children = kItems });
     return design;
 }
 
@@ -119,37 +112,37 @@ TestForm::~TestForm()
 
 void TestForm::load(const forms::FormDesign& design)
 {
+    using forms::Event;
+    using forms::EventArgs;
     m_design = design;
     forms::FormEvents events = m_events;
-    events.activate = [this] { m_log.push_back("Activate"); };
-    events.unload = [this] { m_log.push_back("Unload"); };
+    events.bind(u"Form", Event::Activate, [this](EventArgs&) { m_log.push_back("Activate"); });
+    events.bind(u"Form", Event::Unload, [this](EventArgs&) { m_log.push_back("Unload"); });
+    // Records what no handler of the test's own serves.
+    const auto record = [&](const std::u16string& source, Event event, forms::EventHandler log) {
+        if (!m_events.find(source, event))
+            events.bind(source, event, std::move(log));
+    };
     auto sources = std::vector<std::u16string> { u"Form", u"cmdFirst", u"cmdSecond", u"optChoice",
         u"labLink", u"menu_About", u"menu_Type" };
     for (const std::u16string& source : sources) {
-        if (!m_events.click(source))
-            events.onClick(source, [this, source](std::int16_t index) {
-                m_log.push_back("Click " + narrow(source) + " " + std::to_string(index));
-            });
+        record(source, Event::Click, [this, source](EventArgs& click) {
+            m_log.push_back("Click " + narrow(source) + " " + std::to_string(click.index));
+        });
         // Menu items raise nothing but Click.
         if (source.starts_with(u"menu"))
             continue;
-        if (!m_events.mouseDown(source))
-            events.onMouseDown(source,
-                [this, source](
-                    std::int16_t index, std::int16_t button, std::int16_t shift, float x, float y) {
-                    m_log.push_back("MouseDown " + narrow(source) + " " + std::to_string(index)
-                        + " " + std::to_string(button) + " " + std::to_string(shift) + " "
-                        + number(x) + " " + number(y));
-                });
-        if (!m_events.keyDown(source))
-            events.onKeyDown(source,
-                [this, source](std::int16_t index, std::int16_t& keyCode, std::int16_t shift) {
-                    m_log.push_back("KeyDown " + narrow(source) + " " + std::to_string(index) + " "
-                        + std::to_string(keyCode) + " " + std::to_string(shift));
-                });
+        record(source, Event::MouseDown, [this, source](EventArgs& press) {
+            m_log.push_back("MouseDown " + narrow(source) + " " + std::to_string(press.index) + " "
+                + std::to_string(press.button) + " " + std::to_string(press.shift) + " "
+                + number(press.x) + " " + number(press.y));
+        });
+        record(source, Event::KeyDown, [this, source](EventArgs& key) {
+            m_log.push_back("KeyDown " + narrow(source) + " " + std::to_string(key.index) + " "
+                + std::to_string(key.keyCode) + " " + std::to_string(key.shift));
+        });
     }
-    if (!m_events.timer(u"timTick"))
-        events.onTimer(u"timTick", [this] { m_log.push_back("Timer timTick"); });
+    record(u"timTick", Event::Timer, [this](EventArgs&) { m_log.push_back("Timer timTick"); });
     m_form = std::make_unique<forms::Form>(m_design, m_host, std::move(events));
     m_form->load();
 }

@@ -6,8 +6,22 @@
 
 namespace tarnwick::win32 {
 
+namespace {
+
+// From the program file's own resources; an icon the file does not have gives none.
+UniqueIcon loadIcon(const forms::Picture& picture)
+{
+    return UniqueIcon(static_cast<HICON>(
+        ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(picture.iconResource),
+            IMAGE_ICON, picture.width, picture.height, LR_DEFAULTCOLOR)));
+}
+
+} // namespace
+
 UniqueIcon iconFromPicture(const forms::PicturePtr& picture)
 {
+    if (picture && picture->iconResource != 0)
+        return loadIcon(*picture);
     if (!picture || picture->width <= 0 || picture->height <= 0
         || picture->argb.size() < static_cast<std::size_t>(picture->width) * picture->height)
         return UniqueIcon();

@@ -5,7 +5,8 @@
 
 namespace tarnwick::win32 {
 
-/// An icon of the picture's own size with its alpha channel; null for no picture.
+/// An icon of the picture's own size with its alpha channel, or the resource it names loaded
+/// at that size; null for no picture.
 UniqueIcon iconFromPicture(const forms::PicturePtr& picture);
 
 } // namespace tarnwick::win32

@@ -2,6 +2,7 @@
 
 #include "platform/win32/forms/Win32FormsGdi.h"
 #include "resources/MainWindowDesign.h"
+#include "resources/ResourceIds.h"
 
 #include <string>
 
@@ -88,6 +89,42 @@ TEST_F(Win32FormView, MakesTheMainWindowAsDesigned)
     EXPECT_FLOAT_EQ(form.Height(), static_cast<float>((outer.bottom - outer.top) * 15));
 }
 
+// The width of the window's icon, 0 for none.
+int iconWidth(HWND window)
+{
+    const auto icon = reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, ICON_BIG, 0));
+    ICONINFO info {};
+    if (!icon || !::GetIconInfo(icon, &info))
+        return 0;
+    BITMAP colour {};
+    ::GetObjectW(info.hbmColor, sizeof(colour), &colour);
+    ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    return colour.bmWidth;
+}
+
+TEST_F(Win32FormView, TakesItsIconFromPixelsOrFromTheProgramFilesResource)
+{
+    struct Row {
+        const char* name;
+        forms::Picture picture;
+        int width;
+    };
+    const Row rows[] = {
+        { "pixels", { 2, 2, { 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF } }, 2 },
+        { "the program's icon", { 32, 32, {}, IDI_TARNWICK }, 32 },
+        { "the program's icon, smaller", { 16, 16, {}, IDI_TARNWICK }, 16 },
+        { "a resource the file lacks", { 32, 32, {}, 999 }, 0 },
+    };
+    forms::Form& form = load(optionsDialogDesign({}, 0));
+    for (const Row& row : rows) {
+        form.setIcon(std::make_shared<const forms::Picture>(row.picture));
+        EXPECT_EQ(iconWidth(window(form)), row.width) << row.name;
+    }
+    // The main window's design names the program's icon.
+    EXPECT_EQ(iconWidth(window(load(resources::mainWindowDesign()))), 32);
+}
+
 TEST_F(Win32FormView, MakesTheOptionsOneGroup)
 {
     const forms::FormDesign design = optionsDialogDesign({ u"One", u"Two", u"Three" }, 2);
@@ -148,7 +185,7 @@ TEST_F(Win32FormView, TicksTheTimerWhileItIsEnabledWithAnInterval)
     design.controls.push_back(timer);
     int ticks = 0;
     forms::FormEvents events;
-    events.onTimer(u"timTick", [&] { ++ticks; });
+    events.bind(u"timTick", forms::Event::Timer, [&](forms::EventArgs&) { ++ticks; });
     forms::Form& form = load(design, std::move(events));
 
     EXPECT_FALSE(runUntil([&] { return ticks > 0; }, kQuiet)) << "no interval, no ticks";

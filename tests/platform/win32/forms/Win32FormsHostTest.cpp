@@ -20,24 +20,25 @@ struct Recorder {
 
     forms::FormEvents events()
     {
+        using forms::Event;
+        using forms::EventArgs;
         forms::FormEvents events;
-        events.onKeyDown(forms::kFormEvents, [this](std::int16_t, std::int16_t& key, std::int16_t) {
-            seen.push_back("Form:KeyDown:" + std::to_string(key));
-            if (key == clearKey)
-                key = 0;
+        events.bind(forms::kFormEvents, Event::KeyDown, [this](EventArgs& key) {
+            seen.push_back("Form:KeyDown:" + std::to_string(key.keyCode));
+            if (key.keyCode == clearKey)
+                key.keyCode = 0;
         });
         for (const char16_t* name : { u"optChoice", u"comOK" }) {
             const std::string source = name[0] == u'o' ? "optChoice" : "comOK";
-            events.onKeyDown(name, [this, source](std::int16_t, std::int16_t& key, std::int16_t) {
-                seen.push_back(source + ":KeyDown:" + std::to_string(key));
+            events.bind(name, Event::KeyDown, [this, source](EventArgs& key) {
+                seen.push_back(source + ":KeyDown:" + std::to_string(key.keyCode));
             });
-            events.onClick(name, [this, source](std::int16_t index) {
-                seen.push_back(source + ":Click:" + std::to_string(index));
+            events.bind(name, Event::Click, [this, source](EventArgs& click) {
+                seen.push_back(source + ":Click:" + std::to_string(click.index));
             });
-            events.onMouseDown(name,
-                [this, source](std::int16_t, std::int16_t button, std::int16_t, float, float) {
-                    seen.push_back(source + ":MouseDown:" + std::to_string(button));
-                });
+            events.bind(name, Event::MouseDown, [this, source](EventArgs& press) {
+                seen.push_back(source + ":MouseDown:" + std::to_string(press.button));
+            });
         }
         return events;
     }
@@ -143,11 +144,11 @@ TEST_F(Win32FormsHost, ShowModalDisablesTheOwnerAndReturnsAfterTheUnload)
     bool ownerEnabledMeanwhile = true;
     HWND ownerOfDialog = nullptr;
     forms::FormEvents events;
-    events.activate = [&] {
+    events.bind(forms::kFormEvents, forms::Event::Activate, [&](forms::EventArgs&) {
         ownerEnabledMeanwhile = ::IsWindowEnabled(ownerWindow) != FALSE;
         ownerOfDialog = ::GetWindow(window(*dialog), GW_OWNER);
         dialog->Unload();
-    };
+    });
     dialog = &load(design, std::move(events));
     dialog->ShowModal(owner);
 
@@ -162,7 +163,8 @@ TEST_F(Win32FormsHost, TheCloseBoxUnloadsTheForm)
     const forms::FormDesign design = dialogDesign(false);
     bool unloaded = false;
     forms::FormEvents events;
-    events.unload = [&] { unloaded = true; };
+    events.bind(
+        forms::kFormEvents, forms::Event::Unload, [&](forms::EventArgs&) { unloaded = true; });
     forms::Form& form = load(design, std::move(events));
     form.Show();
     const HWND closing = window(form);

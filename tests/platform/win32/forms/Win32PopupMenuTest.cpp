@@ -7,37 +7,27 @@
 namespace tarnwick::win32 {
 namespace {
 
-forms::MenuDesign item(const char16_t* name, const char16_t* caption, std::int16_t index = -1)
-{
-    forms::MenuDesign design;
-    design.name = name;
-    design.caption = caption;
-    design.index = index;
-    return design;
-}
+constexpr forms::MenuDesign kTunes[] = {
+    { .name = u"menu_Tune", .index = 0, .caption = u"Tune" },
+    { .name = u"menu_Tune", .index = 1, .caption = u"Tune", .checked = true },
+    { .name = u"menu_Tune", .index = 2, .caption = u"Tune" },
+};
+
+constexpr forms::MenuDesign kItems[] = {
+    { .name = u"menu_About", .caption = u"&About" },
+    { .name = u"menu_Bar", .caption = u"-" },
+    { .name = u"menu_Tunes", .caption = u"&Tunes", .children = kTunes },
+    { .name = u"menu_Hidden", .caption = u"Hidden", .visible = false },
+};
 
 forms::FormDesign menuDesign()
 {
-    forms::MenuDesign top = item(u"menu", u"&Menu");
-    top.visible = false;
-    top.children.push_back(item(u"menu_About", u"&About"));
-    top.children.push_back(item(u"menu_Bar", u"-"));
-    forms::MenuDesign tunes = item(u"menu_Tunes", u"&Tunes");
-    for (std::int16_t index = 0; index < 3; ++index) {
-        forms::MenuDesign tune = item(u"menu_Tune", u"Tune", index);
-        tune.checked = index == 1;
-        tunes.children.push_back(tune);
-    }
-    top.children.push_back(tunes);
-    forms::MenuDesign hidden = item(u"menu_Hidden", u"Hidden");
-    hidden.visible = false;
-    top.children.push_back(hidden);
-
     forms::FormDesign design;
     design.name = u"frmMenu";
     design.clientWidth = 3000;
     design.clientHeight = 3000;
-    design.menus.push_back(top);
+    design.menus.push_back(
+        { .name = u"menu", .caption = u"&Menu", .visible = false, .children = kItems });
     return design;
 }
 
@@ -103,7 +93,8 @@ TEST_F(Win32PopupMenuTest, RaisesTheChosenItemsClickBeforeReturning)
     const forms::FormDesign design = menuDesign();
     std::int16_t clicked = -2;
     forms::FormEvents events;
-    events.onClick(u"menu_About", [&](std::int16_t index) { clicked = index; });
+    events.bind(u"menu_About", forms::Event::Click,
+        [&](forms::EventArgs& click) { clicked = click.index; });
     forms::Form& form = load(design, std::move(events));
     form.Show();
     pump();
