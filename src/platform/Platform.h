@@ -4,11 +4,11 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Environment.h"
 #include "platform/forms/FormsHost.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/Profile.h"
-#include "platform/win/Registry.h"
-#include "platform/win/Shell.h"
-#include "platform/win/Sound.h"
+#include "platform/winapi/Gdi.h"
+#include "platform/winapi/Profile.h"
+#include "platform/winapi/Registry.h"
+#include "platform/winapi/Shell.h"
+#include "platform/winapi/Sound.h"
 
 #include <cstdint>
 #include <optional>

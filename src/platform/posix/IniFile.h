@@ -3,7 +3,7 @@
 #include "platform/posix/FileLock.h"
 #include "platform/posix/RewriteRecord.h"
 #include "platform/posix/UniqueDescriptor.h"
-#include "platform/win/WinTypes.h"
+#include "platform/winapi/WinTypes.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/Sound.h"
+#include "platform/winapi/Sound.h"
 
 #include <functional>
 #include <memory>
