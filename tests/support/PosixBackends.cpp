@@ -1,6 +1,6 @@
 #include "support/Backends.h"
 
-#include "platform/linux/LinuxTexts.h"
+#include "app/linux/LinuxTexts.h"
 #include "platform/posix/PosixProfile.h"
 #include "platform/posix/PosixRegistry.h"
 #include "platform/posix/PosixShell.h"

@@ -1,4 +1,4 @@
-#include "platform/linux/LinuxPlatform.h"
+#include "app/linux/LinuxPlatform.h"
 
 #include "platform/posix/ModuleLocation.h"
 #include "platform/posix/ProgramFolder.h"

@@ -1,6 +1,6 @@
-#include "platform/windows/WindowsPlatform.h"
+#include "app/windows/WindowsPlatform.h"
 
-#include "platform/windows/WindowsTexts.h"
+#include "app/windows/WindowsTexts.h"
 
 namespace tarnwick {
 

@@ -1,5 +1,5 @@
+#include "app/linux/LinuxPlatform.h"
 #include "main_window/frmMainWindow.h"
-#include "platform/linux/LinuxPlatform.h"
 #include "platform/posix/ProgramFolder.h"
 #include "platform/posix/WindowsFolder.h"
 #include "resources/AppInformation.h"

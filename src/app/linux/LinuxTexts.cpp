@@ -1,4 +1,4 @@
-#include "platform/linux/LinuxTexts.h"
+#include "app/linux/LinuxTexts.h"
 
 #include "platform/posix/GlibCaseMapping.h"
 #include "platform/runtime/CaseMapping.h"

@@ -1,4 +1,4 @@
-#include "platform/windows/WindowsTexts.h"
+#include "app/windows/WindowsTexts.h"
 
 #include "platform/runtime/CaseMapping.h"
 #include "platform/runtime/CodePage.h"

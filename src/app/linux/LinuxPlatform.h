@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/linux/LinuxTexts.h"
 #include "platform/Platform.h"
-#include "platform/linux/LinuxTexts.h"
 #include "platform/posix/ModuleSound.h"
 #include "platform/posix/PosixEnvironment.h"
 #include "platform/posix/PosixProfile.h"
