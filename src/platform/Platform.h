@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/forms/AppInfo.h"
+#include "platform/AppInfo.h"
+#include "platform/Environment.h"
 #include "platform/forms/Dialogs.h"
-#include "platform/forms/Environment.h"
 #include "platform/forms/FormsHost.h"
 #include "platform/winapi/Gdi.h"
 #include "platform/winapi/Profile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/AppInfo.h"
+#include "platform/AppInfo.h"
 
 #include <string>
 

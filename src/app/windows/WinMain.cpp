@@ -1,7 +1,7 @@
 #include "app/windows/WindowsPlatform.h"
 #include "main_window/frmMainWindow.h"
 #include "platform/win32/Win32AppInfo.h"
-#include "platform/win32/forms/Win32ProgramFolder.h"
+#include "platform/win32/Win32ProgramFolder.h"
 
 #include <windows.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/win32/Win32Environment.h"
 #include "platform/win32/Win32Profile.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32Sound.h"
 #include "platform/win32/forms/Win32Dialogs.h"
-#include "platform/win32/forms/Win32Environment.h"
 #include "platform/win32/forms/Win32FormsGdi.h"
 #include "platform/win32/forms/Win32FormsHost.h"
 

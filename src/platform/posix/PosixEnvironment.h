@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/Environment.h"
+#include "platform/Environment.h"
 
 namespace tarnwick::posix {
 

@@ -7,11 +7,9 @@ target_sources(platform_win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/forms/InputBoxWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/PictureIcon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/Win32Dialogs.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/forms/Win32Environment.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/Win32FormsGdi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/Win32FormsHost.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/Win32FormView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forms/Win32PopupMenu.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/forms/Win32ProgramFolder.cpp
 )
 target_link_libraries(platform_win32 PUBLIC comctl32 user32 gdi32)

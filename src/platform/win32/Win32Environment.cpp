@@ -1,4 +1,4 @@
-#include "platform/win32/forms/Win32Environment.h"
+#include "platform/win32/Win32Environment.h"
 
 #include "platform/win32/NativeHandles.h"
 

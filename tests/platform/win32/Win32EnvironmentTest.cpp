@@ -1,5 +1,5 @@
-#include "platform/win32/forms/Win32Environment.h"
-#include "platform/win32/forms/Win32ProgramFolder.h"
+#include "platform/win32/Win32Environment.h"
+#include "platform/win32/Win32ProgramFolder.h"
 
 #include "platform/win32/NativeHandles.h"
 
