@@ -25,7 +25,7 @@ expected_files() {
     for size in 16 32 48 64 128 256; do
         echo "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
     done
-    if [[ -e $source/src/platform/posix/bell.cmake ]]; then
+    if [[ -e $source/src/platform/posix/bell/CMakeLists.txt ]]; then
         echo "$prefix/lib/tarnwick/libtarnwick_bell.so"
     fi
     if [[ -e $source/src/system/CMakeLists.txt ]]; then

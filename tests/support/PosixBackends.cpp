@@ -5,7 +5,7 @@
 #include "platform/posix/PosixRegistry.h"
 #include "platform/posix/PosixShell.h"
 #include "platform/posix/RegistryFolder.h"
-#include "platform/qt/QtSound.h"
+#include "platform/qt/sound/QtSound.h"
 #include "platform/runtime/CaseMapping.h"
 #include "platform/runtime/CodePage.h"
 #include "support/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "platform/posix/DesktopOpener.h"
+#include "platform/posix/desktop/DesktopOpener.h"
 
 // The desktop opener's entry points, looked up by DesktopModule.
 #define TARNWICK_EXPORT extern "C" __attribute__((visibility("default")))

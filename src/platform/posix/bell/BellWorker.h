@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/posix/CanberraBell.h"
+#include "platform/posix/bell/CanberraBell.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "platform/qt/QtSound.h"
+#include "platform/qt/sound/QtSound.h"
 
 #include "platform/runtime/Separators.h"
 

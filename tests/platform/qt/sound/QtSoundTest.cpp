@@ -1,4 +1,4 @@
-#include "platform/qt/QtSound.h"
+#include "platform/qt/sound/QtSound.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

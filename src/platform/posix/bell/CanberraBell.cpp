@@ -1,4 +1,4 @@
-#include "platform/posix/CanberraBell.h"
+#include "platform/posix/bell/CanberraBell.h"
 
 #include <canberra.h>
 

@@ -1,4 +1,4 @@
-#include "platform/posix/BellWorker.h"
+#include "platform/posix/bell/BellWorker.h"
 
 namespace tarnwick::posix {
 

@@ -1,4 +1,4 @@
-#include "platform/posix/DesktopOpener.h"
+#include "platform/posix/desktop/DesktopOpener.h"
 
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>

@@ -1,6 +1,6 @@
-#include "platform/posix/ProgramLookup.h"
+#include "platform/posix/lookup/ProgramLookup.h"
 
-#include "platform/posix/AsciiCase.h"
+#include "platform/posix/lookup/AsciiCase.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "platform/qt/QtSound.h"
+#include "platform/qt/sound/QtSound.h"
 
 // The entry point the program looks up when it loads the wave player as a module.
 extern "C" __attribute__((visibility("default"))) tarnwick::win::Sound* tarnwick_create_sound()
