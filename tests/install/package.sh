@@ -35,12 +35,8 @@ expected_files() {
     fi
     if [[ -e $source/scripts/make-media.py ]]; then
         echo "$prefix/lib/tarnwick/windows/Media"
-        for name in Alarm01.wav Alarm06.wav Alarm09.wav Ring10.wav Town.mid chimes.wav chord.wav \
-            flourish.mid onestop.mid ringout.wav "Windows Background.wav" "Windows Default.wav" \
-            "Windows Exclamation.wav" "Windows Proximity Connection.wav" \
-            "Windows Proximity Notification.wav" "Windows Unlock.wav"; do
-            echo "$prefix/share/tarnwick/windows/Media/$name"
-        done
+        /usr/bin/python3 "$source/scripts/make-media.py" --list |
+            sed "s|^|$prefix/share/tarnwick/windows/Media/|"
     fi
 }
 
