@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Environment.h"
 
 #include "platform/win32/NativeHandles.h"
+#include "platform/win32/WideText.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@ namespace tarnwick::win32 {
 
 std::u16string Win32Environment::Environ(std::u16string_view name)
 {
-    const std::wstring key(name.begin(), name.end());
+    const std::wstring key = wide(name);
     std::vector<wchar_t> value(256);
     for (;;) {
         const DWORD length = ::GetEnvironmentVariableW(
@@ -17,7 +18,7 @@ std::u16string Win32Environment::Environ(std::u16string_view name)
         if (length == 0)
             return {};
         if (length < value.size())
-            return std::u16string(value.begin(), value.begin() + length);
+            return fromWide(std::wstring_view(value.data(), length));
         // Too small: the answer is the size needed, terminator included.
         value.resize(length);
     }

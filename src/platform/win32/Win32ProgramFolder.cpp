@@ -1,6 +1,7 @@
 #include "platform/win32/Win32ProgramFolder.h"
 
 #include "platform/win32/NativeHandles.h"
+#include "platform/win32/WideText.h"
 
 #include <vector>
 
@@ -27,7 +28,7 @@ std::u16string programFolder()
         if (length == 0)
             return {};
         if (length < path.size())
-            return folderOf(std::u16string(path.begin(), path.begin() + length));
+            return folderOf(fromWide(std::wstring_view(path.data(), length)));
         path.resize(path.size() * 2);
     }
 }
