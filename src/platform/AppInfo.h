@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/forms/Picture.h"
-
 #include <cstdint>
 #include <string>
 
-namespace tarnwick::forms {
+namespace tarnwick {
 
 /// Application information: the program file's version information and its folder.
 struct AppInfo {
@@ -21,4 +19,4 @@ struct AppInfo {
     std::u16string programFolder;
 };
 
-} // namespace tarnwick::forms
+} // namespace tarnwick

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace tarnwick::forms {
+namespace tarnwick {
 
 /// The process environment.
 class Environment {
@@ -13,4 +13,4 @@ public:
     virtual std::u16string Environ(std::u16string_view name) = 0;
 };
 
-} // namespace tarnwick::forms
+} // namespace tarnwick

@@ -26,8 +26,8 @@ struct Platform {
     win::Profile& profile;
     forms::FormsHost& forms;
     forms::Dialogs& dialogs;
-    forms::Environment& environment;
-    const forms::AppInfo& app;
+    Environment& environment;
+    const AppInfo& app;
 
     /// A message box; without a title it bears the application title.
     std::int32_t MsgBox(const std::u16string& prompt, std::int32_t style = forms::kMsgOkOnly,

@@ -7,6 +7,6 @@
 namespace tarnwick::resources {
 
 // The application information from the compiled version information and the given folder.
-forms::AppInfo appInformation(std::u16string programFolder);
+AppInfo appInformation(std::u16string programFolder);
 
 } // namespace tarnwick::resources

@@ -13,7 +13,7 @@ namespace tarnwick {
 namespace {
 
 // Runs before any member is built, so that none of them meets the runtime's fallbacks.
-forms::AppInfo withLinuxTexts(forms::AppInfo app)
+AppInfo withLinuxTexts(AppInfo app)
 {
     installLinuxTexts();
     QApplication::setApplicationName(qt::toQString(app.productName));
@@ -22,7 +22,7 @@ forms::AppInfo withLinuxTexts(forms::AppInfo app)
 
 } // namespace
 
-LinuxPlatform::LinuxPlatform(forms::AppInfo app)
+LinuxPlatform::LinuxPlatform(AppInfo app)
     : m_app(withLinuxTexts(std::move(app)))
     , m_sound(posix::moduleLocation("libtarnwick_sound.so"))
     , m_gdi(m_forms.images())

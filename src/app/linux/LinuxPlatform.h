@@ -20,14 +20,14 @@ namespace tarnwick {
 /// before and outlive it.
 class LinuxPlatform {
 public:
-    explicit LinuxPlatform(forms::AppInfo app);
+    explicit LinuxPlatform(AppInfo app);
     LinuxPlatform(const LinuxPlatform&) = delete;
     LinuxPlatform& operator=(const LinuxPlatform&) = delete;
 
     Platform& platform() { return m_platform; }
 
 private:
-    forms::AppInfo m_app;
+    AppInfo m_app;
     posix::PosixShell m_shell;
     posix::ModuleSound m_sound;
     qt::QtFormsHost m_forms;

@@ -7,7 +7,7 @@ namespace tarnwick {
 namespace {
 
 // Runs before any member is built, so that none of them meets the runtime's fallbacks.
-forms::AppInfo withWindowsTexts(forms::AppInfo app)
+AppInfo withWindowsTexts(AppInfo app)
 {
     installWindowsTexts();
     return app;
@@ -15,7 +15,7 @@ forms::AppInfo withWindowsTexts(forms::AppInfo app)
 
 } // namespace
 
-WindowsPlatform::WindowsPlatform(forms::AppInfo app, win32::LastFormClosed lastClosed)
+WindowsPlatform::WindowsPlatform(AppInfo app, win32::LastFormClosed lastClosed)
     : m_app(withWindowsTexts(std::move(app)))
     , m_forms(lastClosed)
     , m_gdi(m_forms)

@@ -18,7 +18,7 @@ namespace tarnwick {
 class WindowsPlatform {
 public:
     explicit WindowsPlatform(
-        forms::AppInfo app, win32::LastFormClosed lastClosed = win32::LastFormClosed::EndsProgram);
+        AppInfo app, win32::LastFormClosed lastClosed = win32::LastFormClosed::EndsProgram);
     WindowsPlatform(const WindowsPlatform&) = delete;
     WindowsPlatform& operator=(const WindowsPlatform&) = delete;
 
@@ -27,7 +27,7 @@ public:
     win32::Win32FormsHost& forms() { return m_forms; }
 
 private:
-    forms::AppInfo m_app;
+    AppInfo m_app;
     win32::Win32Shell m_shell;
     win32::Win32Sound m_sound;
     win32::Win32FormsHost m_forms;

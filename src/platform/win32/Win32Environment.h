@@ -5,7 +5,7 @@
 namespace tarnwick::win32 {
 
 /// The process environment through GetEnvironmentVariableW.
-class Win32Environment final : public forms::Environment {
+class Win32Environment final : public Environment {
 public:
     std::u16string Environ(std::u16string_view name) override;
 };
