@@ -5,6 +5,7 @@
 # Usage: package.sh <release build folder>
 build=$(realpath "$1")
 source=$(realpath "$(dirname "$0")/../..")
+# shellcheck source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
 id=org.example.tarnwick
