@@ -24,8 +24,9 @@ packages=(
     fonts-wine wixl
     # The help document's HTML check.
     tidy
-    # The second compiler, its sanitizer runtimes and linker, and the format check.
-    clang lld libclang-rt-14-dev clang-format
+    # The second compiler, its sanitizer runtimes and linker, the format check and the shell
+    # scripts' check.
+    clang lld libclang-rt-14-dev clang-format shellcheck
 )
 
 missing=()

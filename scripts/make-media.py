@@ -2,6 +2,8 @@
 """Writes the sound cues and tunes of the Windows folder's Media/ into the folder given as
 the only argument: short WAV files synthesised here and three small MIDI tunes, all of our
 own making. The output depends on nothing but this file, so every build gets the same bytes.
+With --list instead, prints the files' names, one a line: this file is the one list of the
+media, which the build, the install and the tests read from here.
 Uses the standard library only."""
 import math
 import struct
@@ -159,7 +161,10 @@ MIDIS = {
 
 def main():
     if len(sys.argv) != 2:
-        sys.exit("usage: make-media.py <Media folder>")
+        sys.exit("usage: make-media.py <Media folder> | --list")
+    if sys.argv[1] == "--list":
+        print("\n".join([*WAVES, *MIDIS]))
+        return
     folder = Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
     for name, (events, seconds_per_beat, voice, tail) in WAVES.items():

@@ -30,7 +30,8 @@ if [[ -z ${DISPLAY:-} ]]; then
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do [[ -s $display_file ]] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$display_file")"
+    DISPLAY=":$(cat "$display_file")"
+    export DISPLAY
 fi
 
 # A persistent server keeps the system processes wineboot starts (services, devices, the

@@ -14,11 +14,25 @@ export QT_QPA_PLATFORM=offscreen
 linux_status=0
 ctest --preset debug 2>&1 | tee "$logs/linux.log" || linux_status=$?
 
-# The format check and the second compiler: clang with every warning an error, and the unit
-# tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The format check, the shell scripts' check and the second compiler: clang with every warning
+# an error, and the unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 format_status=0
 git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' '*.cpp' '*.h' |
     sort -u | xargs -r clang-format --dry-run --Werror || format_status=$?
+# Every shell script: the *.sh files and every file that starts with a shell's #! line. Files a
+# script sources are followed from the script's own folder.
+shell_scripts() {
+    local file first
+    git ls-files -z | while IFS= read -r -d '' file; do
+        first=
+        if [[ -f $file ]]; then IFS= read -r first <"$file" || true; fi
+        if [[ $file == *.sh || $first =~ ^\#!.*[/\ ](ba|da)?sh([[:space:]]|$) ]]; then
+            printf '%s\0' "$file"
+        fi
+    done
+}
+shellcheck_status=0
+shell_scripts | xargs -0 -r shellcheck -S warning -x -P SCRIPTDIR || shellcheck_status=$?
 sanitize_status=0
 sanitize_start=$SECONDS
 { cmake --preset sanitize >/dev/null && cmake --build --preset sanitize && ctest --preset sanitize; } 2>&1 |
@@ -71,6 +85,10 @@ if ((format_status != 0)); then
     echo "  Format: files differ from .clang-format (see above)"
     failed_total=$((failed_total + 1))
 fi
+if ((shellcheck_status != 0)); then
+    echo "  Shell scripts: shellcheck warns (see above)"
+    failed_total=$((failed_total + 1))
+fi
 echo "Tests: $passed_total passed, $failed_total failed"
 ((linux_status == 0 && sanitize_status == 0 && windows_status == 0 && install_status == 0 &&
-    format_status == 0))
+    format_status == 0 && shellcheck_status == 0))

@@ -16,7 +16,7 @@ constexpr std::int16_t kExactCase = -1;
 // any text is set; it lays itself out from these texts once it is shown.
 void ShowAbout(const Platform& platform, frmAboutApp& about, forms::Form& owner)
 {
-    const forms::AppInfo& app = platform.app;
+    const AppInfo& app = platform.app;
     forms::Form& dialog = about.form();
 
     dialog.control(u"labAppName").setCaption(app.productName + u".");

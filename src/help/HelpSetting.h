@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/AppInfo.h"
+#include "platform/AppInfo.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ inline constexpr char16_t kHelpSettingLocation[] = u"HKEY_LOCAL_MACHINE";
 inline constexpr char16_t kHelpSettingName[] = u"HelpFileName";
 inline constexpr char16_t kHelpSettingType[] = u"S";
 
-inline std::u16string helpSettingKeyPath(const forms::AppInfo& app)
+inline std::u16string helpSettingKeyPath(const AppInfo& app)
 {
     return u"SOFTWARE\\" + app.productName;
 }

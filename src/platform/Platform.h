@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/forms/AppInfo.h"
+#include "platform/AppInfo.h"
+#include "platform/Environment.h"
 #include "platform/forms/Dialogs.h"
-#include "platform/forms/Environment.h"
 #include "platform/forms/FormsHost.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/Profile.h"
-#include "platform/win/Registry.h"
-#include "platform/win/Shell.h"
-#include "platform/win/Sound.h"
+#include "platform/winapi/Gdi.h"
+#include "platform/winapi/Profile.h"
+#include "platform/winapi/Registry.h"
+#include "platform/winapi/Shell.h"
+#include "platform/winapi/Sound.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,8 +26,8 @@ struct Platform {
     win::Profile& profile;
     forms::FormsHost& forms;
     forms::Dialogs& dialogs;
-    forms::Environment& environment;
-    const forms::AppInfo& app;
+    Environment& environment;
+    const AppInfo& app;
 
     /// A message box; without a title it bears the application title.
     std::int32_t MsgBox(const std::u16string& prompt, std::int32_t style = forms::kMsgOkOnly,

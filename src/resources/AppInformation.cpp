@@ -4,9 +4,9 @@
 
 namespace tarnwick::resources {
 
-forms::AppInfo appInformation(std::u16string programFolder)
+AppInfo appInformation(std::u16string programFolder)
 {
-    forms::AppInfo info;
+    AppInfo info;
     info.productName = kProductName;
     info.fileDescription = kFileDescription;
     info.copyright = kCopyright;

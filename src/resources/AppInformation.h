@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/forms/AppInfo.h"
+#include "platform/AppInfo.h"
 
 #include <string>
 
 namespace tarnwick::resources {
 
 // The application information from the compiled version information and the given folder.
-forms::AppInfo appInformation(std::u16string programFolder);
+AppInfo appInformation(std::u16string programFolder);
 
 } // namespace tarnwick::resources

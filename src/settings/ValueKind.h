@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Text.h"
-#include "platform/win/WinTypes.h"
+#include "platform/winapi/WinTypes.h"
 
 #include <optional>
 

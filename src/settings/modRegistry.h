@@ -2,8 +2,8 @@
 
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Variant.h"
-#include "platform/win/Profile.h"
-#include "platform/win/Registry.h"
+#include "platform/winapi/Profile.h"
+#include "platform/winapi/Registry.h"
 #include "settings/ValueKind.h"
 
 #include <cstdint>

@@ -1,39 +1,18 @@
-# Shared steps of the Windows end-to-end tests: a private Xvfb, a fresh Wine prefix with its
-# own server, tarnwick.exe copied into a folder with the stub programs beside it, and
-# waiting on windows and files rather than fixed sleeps.
-# Arguments of every script: tarnwick.exe, the folder of stubs, probe.exe.
-set -euo pipefail
-
+# shellcheck shell=bash
+# Shared steps of the Windows end-to-end tests: a fresh Wine prefix with its own server and
+# tarnwick.exe copied into a folder with the stub programs beside it, on top of the steps both
+# programs' tests share. Arguments of every script: tarnwick.exe, the folder of stubs, probe.exe.
 program=$1
 stubs=$2
 probe=$3
-work=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-e2e.XXXXXX")
-xvfb_pid=
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    [[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -s $work/app/stubs.log ]]; then sed 's/^/  stubs.log: /' "$work/app/stubs.log" >&2; fi
-    exit 1
-}
-
-start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        if [[ -s $work/display ]]; then
-            export DISPLAY=":$(head -n 1 "$work/display")"
-            xdpyinfo >/dev/null 2>&1 && return 0
-        fi
-        sleep 0.05
-    done
-    fail "no Xvfb display could be started"
-}
+fail_shows=app/stubs.log
+# Wine takes its time over a first window.
+window_timeout=60
+gone_timeout=10
+# shellcheck source=../support/e2e-lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e-lib.sh"
+# The prefix's server goes first, and only the server of the test's own prefix.
+trap '[[ ${WINEPREFIX:-} != "$work/prefix" ]] || wineserver -k 2>/dev/null || true; cleanup' EXIT
 
 # A prefix of our own, booted while the display is up so that Wine draws on it. Wine's menu
 # builder stays off, so that nothing reaches the desktop menus and file types of the home.
@@ -57,31 +36,8 @@ fresh_prefix() {
 # Started from another folder, so that only the program's own folder can hold the stubs.
 start_tarnwick() {
     (cd "$work/elsewhere" && exec wine "$work/app/tarnwick.exe" >"$work/tarnwick.log" 2>&1) &
-    tarnwick_pid=$!
+    # shellcheck disable=SC2034 # the main window, for the scripts
     window=$(wait_for_window '^Tarnwick$')
-}
-
-# Prints the X id of the first visible window whose title matches.
-# Polled rather than xdotool's --sync, which looks only every half second.
-wait_for_window() {
-    local id
-    for _ in $(seq 1200); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        if [[ -n $id ]]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "no window titled $1"
-}
-
-wait_until_gone() {
-    for _ in $(seq 200); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-    fail "window $1 stayed open"
 }
 
 # What probe.exe sees of the windows titled $1.
@@ -118,18 +74,6 @@ wait_for_no_control() {
         sleep 0.1
     done
     fail "the control $2 on a window titled $1 stayed"
-}
-
-# Without a window manager nothing holds the X focus, which xdotool reports at every key;
-# Wine takes the keys all the same.
-xdo() {
-    xdotool "$@" 2> >(grep -v 'XGetInputFocus returned' >&2)
-}
-
-click_in() {
-    local id=$1 x=$2 y=$3 button=${4:-1}
-    xdo mousemove --window "$id" "$x" "$y"
-    xdo click "$button"
 }
 
 # Waits until stubs.log has at least $1 lines.

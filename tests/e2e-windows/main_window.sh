@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tarnwick.exe under Wine: its window and buttons, a real click and an access key reaching
 # net.exe, and the reboot dialog reaching ECHO.exe and SHUTDOWN.exe, or nothing at all.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 fresh_prefix

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tarnwick.exe under Wine: the right-click menu, the About box and the key-code box after it,
 # and the hidden help path command storing its path in Wine's registry.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 fresh_prefix

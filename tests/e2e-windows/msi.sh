@@ -6,6 +6,7 @@
 # lower version is replaced by this one, leaving one product with this one's files.
 # Arguments: tarnwick.exe, the stubs, probe.exe, this build's package, a lower version's
 # package, its help document, and a stub to stand in for the browser.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 package=$4
 older=$5

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # "Tune 1", then the audio test: the real program finds the tune in the Windows folder it
 # ships with and hands it to the desktop's program for wave files.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 isolate

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # A real right-click opens the program's menu; Escape closes it; its items lead where they say.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 isolate

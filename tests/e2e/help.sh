@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The help path set with the hidden command survives a restart, and Help then opens it.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 isolate
@@ -12,7 +13,7 @@ start_tarnwick
 # Shift with a right-click shows the hidden command as the menu's last item.
 open_menu "$window" 60 100 shift
 xdotool key Up Return
-box=$(wait_for_window '^Tarnwick - Set Help file location\.$')
+wait_for_window '^Tarnwick - Set Help file location\.$' >/dev/null
 # The box shows the path the defaults gave; the new one replaces it.
 xdotool key ctrl+a
 xdotool type --delay 5 "$work/Tarnwick help.txt"

@@ -4,6 +4,7 @@
 # with the hidden command stays cleared after a restart; a moved installation and the build tree
 # open their own document; a damaged defaults file is reported and the program runs on.
 # Usage: help_install.sh <tarnwick in the build tree> <build folder>
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 build=$(realpath "$2")
 start_xvfb
@@ -13,7 +14,7 @@ add_stub_handler stubbrowser text/html
 # A new user: no registry store yet, found where the program looks by default.
 fresh_home() {
     unset TARNWICK_REGISTRY_DIR
-    rm -rf "$work/home" "$XDG_DATA_HOME/tarnwick"
+    rm -rf "${work:?}/home" "${XDG_DATA_HOME:?}/tarnwick"
     mkdir -p "$work/home"
     export HOME=$work/home
 }
@@ -56,7 +57,7 @@ expect_help_opens "$work/destdir/usr/share/tarnwick/tarnwick-help.html"
 # A single space in the hidden command clears the path.
 open_menu "$window" 60 100 shift
 xdotool key Up Return
-box=$(wait_for_window '^Tarnwick - Set Help file location\.$')
+wait_for_window '^Tarnwick - Set Help file location\.$' >/dev/null
 xdotool key ctrl+a
 xdotool type ' '
 xdotool key Return

@@ -2,6 +2,7 @@
 # The real program with a real sound server that hangs (stopped with SIGSTOP): the audio test
 # counts down on time and a click on "Sto&p audio" reaches `net` at once, because no beep waits
 # for the server.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 isolate

@@ -1,35 +1,11 @@
-# Shared steps of the end-to-end tests: a private Xvfb, a temporary home for everything the
-# program touches, stub programs on PATH, and waiting without fixed sleeps where possible.
-set -euo pipefail
-
+# shellcheck shell=bash
+# Shared steps of the Linux end-to-end tests: a temporary home for everything the program
+# touches and stub programs on PATH, on top of the steps both programs' tests share.
+# The first argument of every script is the program.
 tarnwick=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -s $work/tarnwick.log ]]; then sed 's/^/  tarnwick: /' "$work/tarnwick.log" >&2; fi
-    exit 1
-}
-
-start_xvfb() {
-    # Xvfb picks a free display itself and tells us which, so parallel runs never collide.
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        if [[ -s $work/display ]]; then
-            export DISPLAY=":$(head -n 1 "$work/display")"
-            xdpyinfo >/dev/null 2>&1 && return 0
-        fi
-        sleep 0.05
-    done
-    fail "no Xvfb display could be started"
-}
+fail_shows=tarnwick.log
+# shellcheck source=../support/e2e-lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e-lib.sh"
 
 # Everything the program could touch stays inside $work; stubs come first on PATH.
 isolate() {
@@ -40,7 +16,8 @@ isolate() {
     export TARNWICK_REGISTRY_DIR="$work/registry"
     export QT_QPA_PLATFORM=xcb
     export XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
     unset SESSION_MANAGER
     # Buses nobody listens on: a real System32 program started by a test fails instead of
     # reaching the machine's own service manager or login manager. Tests that want buses start
@@ -88,49 +65,18 @@ add_stub_handler() {
     for type in "$@"; do echo "$type=$name.desktop" >>"$work/config/mimeapps.list"; done
 }
 
-wait_for_file() {
-    local file=$1
-    for _ in $(seq 100); do
-        [[ -s $file ]] && return 0
-        sleep 0.05
-    done
-    fail "$file never appeared"
-}
-
 # Arguments go to the program, which must ignore them all.
 start_tarnwick() {
     "$tarnwick" "$@" >"$work/tarnwick.log" 2>&1 &
     tarnwick_pid=$!
     pids+=("$tarnwick_pid")
+    # shellcheck disable=SC2034 # the main window, for the scripts
     window=$(wait_for_window '^Tarnwick$')
 }
 
 stop_tarnwick() {
     kill "$tarnwick_pid" 2>/dev/null || true
     wait "$tarnwick_pid" 2>/dev/null || true
-}
-
-# Prints the id of the visible window whose title matches.
-wait_for_window() {
-    local pattern=$1 id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
-        if [[ -n $id ]]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "no window titled $pattern"
-}
-
-wait_until_gone() {
-    local pattern=$1
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-    fail "window $pattern stayed open"
 }
 
 # Windows that are mapped on the screen (pop-up menus included).
@@ -157,11 +103,4 @@ open_menu() {
         sleep 0.05
     done
     fail "no pop-up menu appeared"
-}
-
-click_in() {
-    local id=$1 x=$2 y=$3 button=${4:-1}
-    xdotool mousemove --window "$id" "$x" "$y"
-    sleep 0.1
-    xdotool click "$button"
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: its window, and a real click on "Stop audio" reaching `net`.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 isolate

@@ -2,6 +2,7 @@
 # The reboot dialog from the keyboard alone, as on Windows: the focus starts on the selected
 # option, the arrows move the selection, and Enter presses the focused OK. A right press on
 # the reboot button leaves the focus where it was.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 isolate

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program and its real System32 programs, with no stub on PATH, against a mocked
 # PipeWire desktop on private buses: the buttons reach the user manager and the session manager.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 buses=$(dirname "$0")/../system/private_buses.py
 start_xvfb

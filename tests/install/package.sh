@@ -5,6 +5,7 @@
 # Usage: package.sh <release build folder>
 build=$(realpath "$1")
 source=$(realpath "$(dirname "$0")/../..")
+# shellcheck source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
 id=org.example.tarnwick
@@ -25,7 +26,7 @@ expected_files() {
     for size in 16 32 48 64 128 256; do
         echo "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
     done
-    if [[ -e $source/src/platform/posix/bell.cmake ]]; then
+    if [[ -e $source/src/platform/posix/bell/CMakeLists.txt ]]; then
         echo "$prefix/lib/tarnwick/libtarnwick_bell.so"
     fi
     if [[ -e $source/src/system/CMakeLists.txt ]]; then
@@ -35,12 +36,8 @@ expected_files() {
     fi
     if [[ -e $source/scripts/make-media.py ]]; then
         echo "$prefix/lib/tarnwick/windows/Media"
-        for name in Alarm01.wav Alarm06.wav Alarm09.wav Ring10.wav Town.mid chimes.wav chord.wav \
-            flourish.mid onestop.mid ringout.wav "Windows Background.wav" "Windows Default.wav" \
-            "Windows Exclamation.wav" "Windows Proximity Connection.wav" \
-            "Windows Proximity Notification.wav" "Windows Unlock.wav"; do
-            echo "$prefix/share/tarnwick/windows/Media/$name"
-        done
+        /usr/bin/python3 "$source/scripts/make-media.py" --list |
+            sed "s|^|$prefix/share/tarnwick/windows/Media/|"
     fi
 }
 

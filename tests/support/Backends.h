@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/win/Profile.h"
-#include "platform/win/Registry.h"
-#include "platform/win/Shell.h"
-#include "platform/win/Sound.h"
+#include "platform/winapi/Profile.h"
+#include "platform/winapi/Registry.h"
+#include "platform/winapi/Shell.h"
+#include "platform/winapi/Sound.h"
 
 #include <memory>
 #include <string>

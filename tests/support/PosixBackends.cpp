@@ -1,11 +1,11 @@
 #include "support/Backends.h"
 
-#include "platform/linux/LinuxTexts.h"
+#include "app/linux/LinuxTexts.h"
 #include "platform/posix/PosixProfile.h"
 #include "platform/posix/PosixRegistry.h"
 #include "platform/posix/PosixShell.h"
 #include "platform/posix/RegistryFolder.h"
-#include "platform/qt/QtSound.h"
+#include "platform/qt/sound/QtSound.h"
 #include "platform/runtime/CaseMapping.h"
 #include "platform/runtime/CodePage.h"
 #include "support/TempFolder.h"

@@ -29,7 +29,7 @@ public:
     MemoryGdi gdi { forms.canvases() };
     RecordingDialogs dialogs { journal };
     FakeEnvironment environment;
-    forms::AppInfo app;
+    AppInfo app;
 
     Platform& platform() { return m_platform; }
 

@@ -1,12 +1,12 @@
 #include "support/Backends.h"
 
+#include "app/windows/WindowsTexts.h"
 #include "platform/runtime/CaseMapping.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/win32/Win32Profile.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32Sound.h"
-#include "platform/windows/WindowsTexts.h"
 
 #include "platform/win32/NativeHandles.h"
 #include "platform/win32/UniqueKey.h"

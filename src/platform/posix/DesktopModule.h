@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/posix/ModuleLoader.h"
-#include "platform/win/WinTypes.h"
+#include "platform/winapi/WinTypes.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/winapi/WinTypes.h"
 
 #include <chrono>
 #include <functional>
@@ -14,7 +14,6 @@ class FileLock {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
     static constexpr auto kBudget = std::chrono::seconds(2);
-    static constexpr win::DWORD kLockViolation = 33; // ERROR_LOCK_VIOLATION
 
     enum class Mode { Shared, Exclusive };
     enum class Outcome { Taken, TimedOut, Abandoned };

@@ -31,7 +31,7 @@ win::DWORD IniFile::create(int folder, const std::string& name)
     UniqueDescriptor fd(
         ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | kOpenFlags, 0666));
     if (!fd.valid()) {
-        return errno == EEXIST ? kFileExists
+        return errno == EEXIST ? win::ERROR_FILE_EXISTS
                                : IniFileError::fromErrno(errno, IniFileError::Target::Folder);
     }
     return take(std::move(fd));

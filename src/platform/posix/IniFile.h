@@ -3,7 +3,7 @@
 #include "platform/posix/FileLock.h"
 #include "platform/posix/RewriteRecord.h"
 #include "platform/posix/UniqueDescriptor.h"
-#include "platform/win/WinTypes.h"
+#include "platform/winapi/WinTypes.h"
 
 #include <functional>
 #include <optional>
@@ -20,13 +20,12 @@ public:
     // Files above this size are refused with 223 (ERROR_FILE_TOO_LARGE): an INI file is
     // read whole into memory at every call.
     static constexpr std::size_t kLargestSize = 128u * 1024 * 1024;
-    static constexpr win::DWORD kFileExists = 80; // ERROR_FILE_EXISTS
 
     enum class Access { Read, Update };
 
     // `folder` is a descriptor of the folder `name` is relative to, or AT_FDCWD.
     win::DWORD open(int folder, const std::string& name, Access access);
-    // Makes the file, empty, for an update; kFileExists when another process made it first.
+    // Makes the file, empty, for an update; ERROR_FILE_EXISTS when another process made it first.
     win::DWORD create(int folder, const std::string& name);
     // The file's lock: shared to read, exclusive to update, since a file in a read-only
     // folder is rewritten in place.

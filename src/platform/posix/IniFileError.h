@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/winapi/WinTypes.h"
 
 namespace tarnwick::posix {
 

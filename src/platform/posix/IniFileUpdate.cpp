@@ -53,7 +53,7 @@ win::DWORD IniFileUpdate::openLocked(Missing missing)
             return win::ERROR_SUCCESS;
         }
         if (std::chrono::steady_clock::now() >= m_deadline) {
-            return FileLock::kLockViolation;
+            return win::ERROR_LOCK_VIOLATION;
         }
     }
 }
@@ -75,7 +75,7 @@ win::DWORD IniFileUpdate::tryOpenLocked(Missing missing, bool& settled)
         }
         // Made empty and locked like any other file: writers that make it at once meet here.
         error = m_file.create(folder, name);
-        settled = error != IniFile::kFileExists;
+        settled = error != win::ERROR_FILE_EXISTS;
         m_created = error == win::ERROR_SUCCESS;
         if (!settled) {
             return win::ERROR_SUCCESS;
@@ -91,7 +91,7 @@ win::DWORD IniFileUpdate::tryOpenLocked(Missing missing, bool& settled)
     const auto named = [&] { return m_file.isNamed(folder, name); };
     const FileLock::Outcome outcome = m_file.lock(m_deadline, named);
     if (outcome == FileLock::Outcome::TimedOut) {
-        return FileLock::kLockViolation;
+        return win::ERROR_LOCK_VIOLATION;
     }
     settled = outcome == FileLock::Outcome::Taken && named();
     return win::ERROR_SUCCESS;

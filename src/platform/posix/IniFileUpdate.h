@@ -4,7 +4,7 @@
 #include "platform/posix/FileLock.h"
 #include "platform/posix/IniDocument.h"
 #include "platform/posix/IniFile.h"
-#include "platform/win/WinTypes.h"
+#include "platform/winapi/WinTypes.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/posix/ModuleLoader.h"
-#include "platform/win/Sound.h"
+#include "platform/winapi/Sound.h"
 
 #include <memory>
 #include <string>

@@ -122,7 +122,7 @@ win::DWORD readText(const char* fileName, std::string& text)
     win::DWORD error = file.open(AT_FDCWD, posixPath(fileName), IniFile::Access::Read);
     if (error == win::ERROR_SUCCESS
         && file.lock(FileLock::deadlineFromNow()) == FileLock::Outcome::TimedOut) {
-        error = FileLock::kLockViolation;
+        error = win::ERROR_LOCK_VIOLATION;
     }
     if (error == win::ERROR_SUCCESS) {
         error = file.readAll();

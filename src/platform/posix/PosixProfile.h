@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/Profile.h"
+#include "platform/winapi/Profile.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "platform/posix/KeyHandleTable.h"
 #include "platform/posix/RegistryDatabase.h"
 #include "platform/posix/RegistryDefaults.h"
-#include "platform/win/Registry.h"
+#include "platform/winapi/Registry.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/posix/DesktopModule.h"
-#include "platform/win/Shell.h"
+#include "platform/winapi/Shell.h"
 
 namespace tarnwick::posix {
 

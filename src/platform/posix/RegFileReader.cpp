@@ -1,6 +1,6 @@
 #include "platform/posix/RegFileReader.h"
 
-#include "platform/posix/AsciiCase.h"
+#include "platform/posix/lookup/AsciiCase.h"
 #include "platform/runtime/CodePage.h"
 
 #include <array>

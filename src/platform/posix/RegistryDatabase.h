@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/posix/SqliteStatement.h"
-#include "platform/win/WinTypes.h"
+#include "platform/winapi/WinTypes.h"
 
 #include <array>
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "platform/posix/ShellTarget.h"
 
-#include "platform/posix/AsciiCase.h"
-#include "platform/posix/ProgramLookup.h"
+#include "platform/posix/lookup/AsciiCase.h"
+#include "platform/posix/lookup/ProgramLookup.h"
 #include "platform/runtime/Separators.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/Environment.h"
+#include "platform/Environment.h"
 
 #include <map>
 #include <string>
@@ -8,7 +8,7 @@
 namespace tarnwick::testing {
 
 /// An environment of the test's choosing.
-class FakeEnvironment final : public forms::Environment {
+class FakeEnvironment final : public Environment {
 public:
     void set(std::u16string name, std::u16string value)
     {

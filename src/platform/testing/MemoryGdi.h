@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/testing/HeadlessCanvas.h"
-#include "platform/win/Gdi.h"
+#include "platform/winapi/Gdi.h"
 
 #include <map>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/RuntimeError.h"
 #include "platform/testing/Journal.h"
-#include "platform/win/Shell.h"
+#include "platform/winapi/Shell.h"
 
 #include <deque>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/RuntimeError.h"
 #include "platform/testing/Journal.h"
-#include "platform/win/Sound.h"
+#include "platform/winapi/Sound.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/win/Profile.h"
-#include "platform/win/Registry.h"
+#include "platform/winapi/Profile.h"
+#include "platform/winapi/Registry.h"
 
 namespace tarnwick::testing {
 

@@ -3,7 +3,7 @@
 // The seam's declarations first: <windows.h> defines macros (HKEY_CURRENT_USER, REG_SZ,
 // ERROR_SUCCESS, ...) that would otherwise rewrite them. Sources that include this header
 // therefore use the system's names for constants, never the seam's.
-#include "platform/win/WinTypes.h"
+#include "platform/winapi/WinTypes.h"
 
 #include <windows.h>
 

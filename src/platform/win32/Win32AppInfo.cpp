@@ -2,9 +2,9 @@
 
 namespace tarnwick::win32 {
 
-forms::AppInfo appInfoFromVersion(const VersionResource& version, std::u16string programFolder)
+AppInfo appInfoFromVersion(const VersionResource& version, std::u16string programFolder)
 {
-    forms::AppInfo info;
+    AppInfo info;
     info.productName = version.text(u"ProductName");
     info.fileDescription = version.text(u"FileDescription");
     info.copyright = version.text(u"LegalCopyright");
@@ -17,11 +17,11 @@ forms::AppInfo appInfoFromVersion(const VersionResource& version, std::u16string
     return info;
 }
 
-forms::AppInfo appInformation(std::u16string programFolder)
+AppInfo appInformation(std::u16string programFolder)
 {
     if (const auto version = VersionResource::ofModule(nullptr))
         return appInfoFromVersion(*version, std::move(programFolder));
-    forms::AppInfo info;
+    AppInfo info;
     info.programFolder = std::move(programFolder);
     return info;
 }

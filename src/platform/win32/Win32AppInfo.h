@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/AppInfo.h"
+#include "platform/AppInfo.h"
 #include "platform/win32/VersionResource.h"
 
 #include <string>
@@ -8,10 +8,10 @@
 namespace tarnwick::win32 {
 
 // The application information as a version resource records it.
-forms::AppInfo appInfoFromVersion(const VersionResource& version, std::u16string programFolder);
+AppInfo appInfoFromVersion(const VersionResource& version, std::u16string programFolder);
 
 // The application information of the running program, from its own version resource: the
 // texts are empty and the version 0.0.0 when the file carries none.
-forms::AppInfo appInformation(std::u16string programFolder);
+AppInfo appInformation(std::u16string programFolder);
 
 } // namespace tarnwick::win32

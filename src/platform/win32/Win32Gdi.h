@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/Gdi.h"
+#include "platform/winapi/Gdi.h"
 
 namespace tarnwick::win32 {
 

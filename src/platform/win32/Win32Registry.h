@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/Registry.h"
+#include "platform/winapi/Registry.h"
 
 namespace tarnwick::win32 {
 

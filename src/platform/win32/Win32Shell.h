@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/Shell.h"
+#include "platform/winapi/Shell.h"
 
 namespace tarnwick::win32 {
 

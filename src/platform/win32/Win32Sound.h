@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/Sound.h"
+#include "platform/winapi/Sound.h"
 
 namespace tarnwick::win32 {
 

@@ -1,6 +1,6 @@
 #include "system/devmgmt/SoundDeviceView.h"
 
-#include "platform/posix/ProgramLookup.h"
+#include "platform/posix/lookup/ProgramLookup.h"
 
 #include <cstdlib>
 

@@ -1,23 +1,31 @@
 #!/usr/bin/python3
-"""Every media file the program names is in the Windows folder's Media/, and the media are
-playable, unclipped, faded at both ends and small. Usage: check_media.py <src> <Media>"""
+"""The media the program names are exactly those the media script makes, and each is in the
+Windows folder's Media/: playable, unclipped, faded at both ends, and all of them small.
+Usage: check_media.py <make-media.py> <src> <Media>"""
 import re
 import struct
+import subprocess
 import sys
 import wave
 from pathlib import Path
 
-source, media = Path(sys.argv[1]), Path(sys.argv[2])
+script, source, media = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])
+listed = subprocess.run([sys.executable, str(script), "--list"], capture_output=True, text=True,
+                        check=True).stdout.splitlines()
 named = set()
 for path in source.rglob("*.[ch]*"):
     if "win32" not in path.parts:
         named.update(re.findall(r'u"\\\\Media\\\\([^"]+)"', path.read_text(encoding="utf-8")))
 failures = []
-if len(named) != 16:
-    failures.append(f"the program names {len(named)} media files, not 16: {sorted(named)}")
+if not named:
+    failures.append(f"no media named in {source}")
+if named != set(listed):
+    failures.append(f"the program names {sorted(named - set(listed))} that the script does not "
+                    f"make, and the script makes {sorted(set(listed) - named)} that the program "
+                    "does not name")
 
 total = 0
-for name in sorted(named):
+for name in sorted(listed):
     path = media / name
     if not path.is_file():
         failures.append(f"{name} is missing")

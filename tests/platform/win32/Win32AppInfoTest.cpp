@@ -13,8 +13,8 @@ constexpr WORD kMissingId = 4;
 
 TEST(Win32AppInfo, TheProgramsOwnResourceCarriesTheBuildsVersionInformation)
 {
-    const forms::AppInfo compiled = resources::appInformation(u"C:\\Programs");
-    const forms::AppInfo info = appInformation(u"C:\\Programs");
+    const AppInfo compiled = resources::appInformation(u"C:\\Programs");
+    const AppInfo info = appInformation(u"C:\\Programs");
     EXPECT_EQ(info.productName, compiled.productName);
     EXPECT_EQ(info.fileDescription, compiled.fileDescription);
     EXPECT_EQ(info.copyright, compiled.copyright);
@@ -35,7 +35,7 @@ TEST(Win32AppInfo, ValuesComeFromTheResourceNotFromTheBuild)
 {
     const auto version = VersionResource::ofModule(nullptr, kFixtureId);
     ASSERT_TRUE(version);
-    const forms::AppInfo info = appInfoFromVersion(*version, u"D:\\");
+    const AppInfo info = appInfoFromVersion(*version, u"D:\\");
     EXPECT_EQ(info.productName, u"Fixture"); // the first translation's table only
     EXPECT_EQ(info.fileDescription, u"Says \"hi\".|Then more.");
     EXPECT_EQ(info.copyright, u"");
@@ -51,7 +51,7 @@ TEST(Win32AppInfo, WithoutATranslationOnlyTheVersionIsRead)
 {
     const auto version = VersionResource::ofModule(nullptr, kUntranslatedId);
     ASSERT_TRUE(version);
-    const forms::AppInfo info = appInfoFromVersion(*version, u"D:\\");
+    const AppInfo info = appInfoFromVersion(*version, u"D:\\");
     EXPECT_EQ(info.productName, u"");
     EXPECT_EQ(info.major, 2);
     EXPECT_EQ(info.minor, 3);

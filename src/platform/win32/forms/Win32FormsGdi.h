@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/win/Gdi.h"
 #include "platform/win32/Win32Gdi.h"
+#include "platform/winapi/Gdi.h"
 
 namespace tarnwick::win32 {
 
