@@ -29,24 +29,27 @@ std::string WindowsFolder::locate(const std::string& programFolder)
     return {};
 }
 
-void WindowsFolder::provideSystemRoot() { provideSystemRoot(locate(rt::toAnsi(programFolder()))); }
+void WindowsFolder::provideSystemRoot()
+{
+    // An administrator's real folder stays, and then the program's own need not be looked for.
+    if (!hasSystemFolder())
+        provideSystemRoot(locate(rt::toAnsi(programFolder())));
+}
 
 void WindowsFolder::provideSystemRoot(const std::string& ownFolder)
 {
-    if (hasSystemFolder(std::getenv(kVariable)) || ownFolder.empty())
+    if (hasSystemFolder() || ownFolder.empty())
         return;
     ::setenv(kVariable, ownFolder.c_str(), 1);
 }
 
 // A relative value would name a folder below the current one, which the launcher never
 // searches; a value from a Windows-minded environment (C:\Windows) names none at all.
-bool WindowsFolder::hasSystemFolder(const char* root)
+bool WindowsFolder::hasSystemFolder()
 {
-    if (root == nullptr)
-        return false;
-    const std::string folder = ShellTarget::toPosixPath(root);
+    const std::string folder = systemFolder();
     std::error_code error;
-    return folder.starts_with('/') && std::filesystem::is_directory(folder + "/System32", error);
+    return folder.starts_with('/') && std::filesystem::is_directory(folder, error);
 }
 
 std::string WindowsFolder::systemFolder()

@@ -26,7 +26,7 @@ public:
     static std::string systemFolder();
 
 private:
-    static bool hasSystemFolder(const char* root);
+    static bool hasSystemFolder();
 };
 
 } // namespace tarnwick::posix

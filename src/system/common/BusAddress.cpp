@@ -1,5 +1,7 @@
 #include "system/common/BusAddress.h"
 
+#include "system/common/RuntimeFolder.h"
+
 #include <gio/gio.h>
 
 #include <cstdlib>
@@ -28,10 +30,10 @@ std::optional<std::string> BusAddress::session()
 
 std::optional<std::string> BusAddress::user()
 {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime == nullptr || *runtime != '/')
+    const std::optional<std::string> runtime = runtimeFolder();
+    if (!runtime)
         return std::nullopt;
-    const std::string socket = std::string(runtime) + "/bus";
+    const std::string socket = *runtime + "/bus";
     struct stat info { };
     if (::stat(socket.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode))
         return std::nullopt;

@@ -89,13 +89,13 @@ void BusConnection::open(const std::string& address)
     g_object_unref(cancellable);
 }
 
-BusReply BusConnection::call(const MethodCall& call, std::chrono::milliseconds cap) const
+BusReply BusConnection::call(const MethodCall& call) const
 {
     BusReply reply;
     GError* rawError = nullptr;
     reply.value.reset(g_dbus_connection_call_sync(m_connection.get(), call.service, call.path,
         call.interface, call.method, call.arguments, G_VARIANT_TYPE(call.replyType),
-        G_DBUS_CALL_FLAGS_NONE, m_deadline.timeoutMs(cap), nullptr, &rawError));
+        G_DBUS_CALL_FLAGS_NONE, m_deadline.timeoutMs(kCallCap), nullptr, &rawError));
     ErrorPtr error(rawError);
     if (error)
         reply.takeError(error.get());

@@ -27,7 +27,7 @@ struct MethodCall {
 // the connection fail, never hang.
 class BusConnection {
 public:
-    // How long one call may take when the caller names no shorter time.
+    // How long one call may take at most; a shorter deadline of the run cuts it sooner.
     static constexpr std::chrono::milliseconds kCallCap { 10000 };
 
     BusConnection(BusKind kind, const Deadline& deadline);
@@ -40,7 +40,7 @@ public:
     GDBusConnection* get() const { return m_connection.get(); }
     const Deadline& deadline() const { return m_deadline; }
 
-    BusReply call(const MethodCall& call, std::chrono::milliseconds cap = kCallCap) const;
+    BusReply call(const MethodCall& call) const;
     // The unique name that owns a well-known one: empty when nobody does, nothing when the
     // bus did not say.
     std::optional<std::string> nameOwner(const char* name) const;

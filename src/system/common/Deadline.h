@@ -16,7 +16,6 @@ public:
     static Deadline forThisRun();
     explicit Deadline(std::chrono::milliseconds bound);
 
-    bool passed() const { return Clock::now() >= m_end; }
     std::chrono::milliseconds remaining() const;
     // The timeout for one call that should take at most `cap`: never past the deadline, and
     // at least 1 ms, since 0 would mean the library's own default.

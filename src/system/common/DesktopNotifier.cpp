@@ -3,8 +3,6 @@
 #include "system/common/BusConnection.h"
 #include "system/common/NotificationSlot.h"
 
-#include <string_view>
-
 namespace tarnwick::system {
 
 namespace {
@@ -13,23 +11,6 @@ constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
 // A notice is worth little time: a slow notification service must not hold up the run.
 constexpr std::chrono::milliseconds kNoticeCap { 2000 };
-
-// A service started on demand counts as there; one neither running nor startable does not.
-bool canBeStarted(const BusConnection& bus)
-{
-    BusReply reply = bus.call({ "org.freedesktop.DBus", "/org/freedesktop/DBus",
-        "org.freedesktop.DBus", "ListActivatableNames", nullptr, "(as)" });
-    if (!reply.succeeded())
-        return false;
-    GVariantIter* names = nullptr;
-    const char* name = nullptr;
-    bool found = false;
-    g_variant_get(reply.value.get(), "(as)", &names);
-    while (!found && g_variant_iter_next(names, "&s", &name))
-        found = std::string_view(name) == kService;
-    g_variant_iter_free(names);
-    return found;
-}
 
 GVariant* hintsFor(Outcome outcome)
 {
@@ -55,8 +36,10 @@ void DesktopNotifier::show(
     const BusConnection bus(BusKind::Session, m_deadline);
     if (!bus.isOpen())
         return;
+    // Nobody may own the name yet: the bus then starts the service for the notice, or answers
+    // at once that there is none.
     std::optional<std::string> owner = bus.nameOwner(kService);
-    if (!owner || (owner->empty() && !canBeStarted(bus)))
+    if (!owner)
         return;
     // Servers that understand markup in the body would take a unit's "<" for a tag.
     gchar* escapedBody = g_markup_escape_text(body.c_str(), -1);

@@ -1,7 +1,8 @@
 #include "system/common/NotificationSlot.h"
 
+#include "system/common/RuntimeFolder.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
@@ -9,10 +10,8 @@ namespace tarnwick::system {
 
 std::string NotificationSlot::filePath()
 {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime == nullptr || *runtime != '/')
-        return {};
-    return std::string(runtime) + "/tarnwick-notification";
+    const std::optional<std::string> runtime = runtimeFolder();
+    return runtime ? *runtime + "/tarnwick-notification" : std::string();
 }
 
 std::uint32_t NotificationSlot::idFor(const std::string& owner)
@@ -35,11 +34,10 @@ void NotificationSlot::remember(const std::string& owner, std::uint32_t id)
         return;
     // Written aside and renamed, so that two runs at once never leave half a line.
     const std::string temporary = path + "." + std::to_string(::getpid());
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        file << owner << ' ' << id << '\n';
-    }
-    if (std::ifstream(temporary).peek() == std::ifstream::traits_type::eof()) {
+    std::ofstream file(temporary, std::ios::trunc);
+    file << owner << ' ' << id << '\n';
+    file.close();
+    if (!file) {
         std::remove(temporary.c_str());
         return;
     }

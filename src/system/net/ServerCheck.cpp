@@ -1,6 +1,7 @@
 #include "system/net/ServerCheck.h"
 
-#include <cstdlib>
+#include "system/common/RuntimeFolder.h"
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -47,10 +48,10 @@ std::string ServerCheck::firstNotRunning() const
 // is, without waiting to see whether it stays up.
 bool ServerCheck::socketAccepts() const
 {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime == nullptr || *runtime != '/')
+    const std::optional<std::string> runtime = runtimeFolder();
+    if (!runtime)
         return false;
-    const std::string path = std::string(runtime) + "/" + m_server.socket;
+    const std::string path = *runtime + "/" + m_server.socket;
     sockaddr_un address {};
     if (path.size() >= sizeof address.sun_path)
         return false;

@@ -14,12 +14,4 @@ bool UnitState::isEnabled() const
         || fileState == "linked-runtime";
 }
 
-std::string UnitState::describe() const
-{
-    std::string text = activeState.empty() ? "in an unknown state" : activeState;
-    if (!result.empty() && result != "success")
-        text += " (" + result + ")";
-    return text;
-}
-
 } // namespace tarnwick::system

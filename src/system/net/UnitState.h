@@ -15,8 +15,6 @@ struct UnitState {
     bool isActive() const;
     bool isEnabled() const;
     bool isRunning() const { return activeState == "active"; }
-    // For a message: "failed (exit-code)".
-    std::string describe() const;
 };
 
 } // namespace tarnwick::system

@@ -1,3 +1,4 @@
+#include "support/EventLogText.h"
 #include "support/FormsRuntime.h"
 
 #include <gtest/gtest.h>
@@ -77,17 +78,6 @@ ControlDesign& named(FormDesign& design, std::u16string_view name)
 {
     return *std::find_if(design.controls.begin(), design.controls.end(),
         [name](const ControlDesign& control) { return control.name == name; });
-}
-
-std::string narrowName(std::u16string_view text) { return std::string(text.begin(), text.end()); }
-
-std::string number(float value)
-{
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
 }
 
 std::string at(int left, int top)
@@ -236,7 +226,7 @@ private:
 
     std::string controlName(const forms::Control& control) const
     {
-        return narrowName(control.name())
+        return testing::asciiName(control.name())
             + (control.index() >= 0 ? " " + std::to_string(control.index()) : "");
     }
 
@@ -266,12 +256,12 @@ private:
 
     void bindInput(forms::FormEvents& events, std::u16string_view source, ControlKind kind)
     {
-        const std::string name = narrowName(source);
+        const std::string name = testing::asciiName(source);
         const bool form = source == forms::kFormEvents;
         events.bind(source, forms::Event::MouseDown, [this, name](forms::EventArgs& press) {
             log.push_back("MouseDown " + name + " " + std::to_string(press.index) + " "
                 + std::to_string(press.button) + " " + std::to_string(press.shift) + " "
-                + number(press.x) + " " + number(press.y));
+                + testing::shortNumber(press.x) + " " + testing::shortNumber(press.y));
         });
         if (!form) {
             events.bind(source, forms::Event::Click, [this, name, kind](forms::EventArgs& click) {

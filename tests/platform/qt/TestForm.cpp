@@ -1,21 +1,12 @@
 #include "TestForm.h"
 
+#include "support/EventLogText.h"
+
 #include <QCoreApplication>
 
 namespace tarnwick::qt::testing {
 
 namespace {
-
-std::string narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
-
-std::string number(float value)
-{
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
-}
 
 forms::ControlDesign button(std::u16string_view name, std::u16string_view caption, int top, int tab)
 {
@@ -127,19 +118,22 @@ void TestForm::load(const forms::FormDesign& design)
         u"labLink", u"menu_About", u"menu_Type" };
     for (const std::u16string& source : sources) {
         record(source, Event::Click, [this, source](EventArgs& click) {
-            m_log.push_back("Click " + narrow(source) + " " + std::to_string(click.index));
+            m_log.push_back("Click " + tarnwick::testing::asciiName(source) + " "
+                + std::to_string(click.index));
         });
         // Menu items raise nothing but Click.
         if (source.starts_with(u"menu"))
             continue;
         record(source, Event::MouseDown, [this, source](EventArgs& press) {
-            m_log.push_back("MouseDown " + narrow(source) + " " + std::to_string(press.index) + " "
-                + std::to_string(press.button) + " " + std::to_string(press.shift) + " "
-                + number(press.x) + " " + number(press.y));
+            m_log.push_back("MouseDown " + tarnwick::testing::asciiName(source) + " "
+                + std::to_string(press.index) + " " + std::to_string(press.button) + " "
+                + std::to_string(press.shift) + " " + tarnwick::testing::shortNumber(press.x) + " "
+                + tarnwick::testing::shortNumber(press.y));
         });
         record(source, Event::KeyDown, [this, source](EventArgs& key) {
-            m_log.push_back("KeyDown " + narrow(source) + " " + std::to_string(key.index) + " "
-                + std::to_string(key.keyCode) + " " + std::to_string(key.shift));
+            m_log.push_back("KeyDown " + tarnwick::testing::asciiName(source) + " "
+                + std::to_string(key.index) + " " + std::to_string(key.keyCode) + " "
+                + std::to_string(key.shift));
         });
     }
     record(u"timTick", Event::Timer, [this](EventArgs&) { m_log.push_back("Timer timTick"); });
