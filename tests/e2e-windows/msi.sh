@@ -34,11 +34,7 @@ wine reg add 'HKCR\TarnwickTest.html\shell\open\command' /ve /f \
     /d "\"$(winepath -w "$work/viewer/viewer.exe")\" \"%1\"" >/dev/null 2>&1
 
 # msiexec with its arguments, silent; answers its exit code (1603 arrives as 67).
-msiexec() {
-    local status=0
-    wine msiexec "$@" /qn >/dev/null 2>&1 || status=$?
-    return "$status"
-}
+msiexec() { wine msiexec "$@" /qn >/dev/null 2>&1; }
 
 value_of() {
     wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
