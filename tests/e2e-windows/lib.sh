@@ -31,10 +31,12 @@ fresh_prefix() {
     cp "$probe" "$work/probe.exe"
 }
 
-# Started from another folder, so that only the program's own folder can hold the stubs.
+# Starts tarnwick.exe, the one in $work/app or the one at $1, from another folder, so that
+# only the program's own folder can hold the stubs.
+# shellcheck disable=SC2034 # its process and main window, for the scripts
 start_tarnwick() {
-    (cd "$work/elsewhere" && exec wine "$work/app/tarnwick.exe" >"$work/tarnwick.log" 2>&1) &
-    # shellcheck disable=SC2034 # the main window, for the scripts
+    (cd "$work/elsewhere" && exec wine "${1:-$work/app/tarnwick.exe}" >"$work/tarnwick.log" 2>&1) &
+    tarnwick_pid=$!
     window=$(wait_for_window '^Tarnwick$')
 }
 

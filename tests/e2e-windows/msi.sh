@@ -88,9 +88,7 @@ expect_installed "$(dirname "$program")/tarnwick-help.html"
 expect_one_product "$version"
 echo "silent install: ok"
 
-(cd "$work/elsewhere" && exec wine "$folder/tarnwick.exe" >"$work/tarnwick.log" 2>&1) &
-tarnwick_pid=$!
-window=$(wait_for_window '^Tarnwick$')
+start_tarnwick "$folder/tarnwick.exe"
 # The menu's second item is Help.
 click_in "$window" 60 20 3
 wait_for_menu
