@@ -23,8 +23,10 @@ program=build/windows/src/app/tarnwick.exe
 bare=build/bench-windows/bare_window.exe
 yardstick=build/bench-windows/cxx_window.exe
 
+# shellcheck source=../scripts/wine-prefix.sh
+source scripts/wine-prefix.sh
 work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+use_wine_prefix "$work/prefix"
 cleanup() {
     timeout 30 wineserver -k 2>/dev/null || true
     kill "${xvfb_pid:-}" 2>/dev/null || true
@@ -44,9 +46,7 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 # A persistent server and a booted prefix, so that each start measures the program only.
-mkdir -p "$WINEPREFIX"
-wineserver -p
-timeout "$boot_timeout" wineboot -i >/dev/null 2>&1 </dev/null ||
+boot_wine_prefix timeout "$boot_timeout" ||
     fail "the Wine prefix did not boot within $boot_timeout s"
 
 # Ends a started program, by force when it does not end within ten seconds.

@@ -1,8 +1,6 @@
 # The help document: one HTML file, in the same words on both systems, beside the program in
 # the build tree as in an installation. On Linux the machine-wide defaults that register it
 # as the program's help lie beside it, as an installer registers it on Windows.
-include(${CMAKE_CURRENT_LIST_DIR}/TarnwickVersion.cmake)
-
 set(TARNWICK_HELP_DOCUMENT tarnwick-help.html)
 set(TARNWICK_MACHINE_DEFAULTS machine-defaults.reg)
 

@@ -26,7 +26,7 @@ function(tarnwick_msi output version help)
                 -D "Description=${TARNWICK_FILE_DESCRIPTION}"
                 -D Website=${TARNWICK_HELP_WEBSITE}
                 -D ProgramFile=tarnwick.exe
-                -D HelpFile=${TARNWICK_HELP_DOCUMENT} -D HelpName=${TARNWICK_HELP_DOCUMENT}
+                -D HelpFile=${TARNWICK_HELP_DOCUMENT}
                 -D IconFile=tarnwick.ico
                 ${wxs}
         WORKING_DIRECTORY ${staging}

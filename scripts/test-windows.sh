@@ -9,12 +9,10 @@ cd "$(dirname "$0")/.."
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 
+# shellcheck source=wine-prefix.sh
+source scripts/wine-prefix.sh
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-wine.XXXXXX")
-export WINEPREFIX="$prefix"
-export WINEDEBUG=-all
-# No Mono or Gecko: nothing here needs them, and their installers would ask for a download.
-# No menu builder either: it would write menu entries and file types into the real home.
-export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+use_wine_prefix "$prefix"
 
 xvfb_pid=
 display_file=$(mktemp "${TMPDIR:-/tmp}/tarnwick-display.XXXXXX")
@@ -34,12 +32,8 @@ if [[ -z ${DISPLAY:-} ]]; then
     export DISPLAY
 fi
 
-# A persistent server keeps the system processes wineboot starts (services, devices, the
-# desktop) alive between tests. Otherwise every test starts them afresh, and they hold the
-# test's output open for seconds after it ends.
 echo "Creating the Wine prefix $prefix ..."
-wineserver -p
-wineboot -i >/dev/null 2>&1 </dev/null
+boot_wine_prefix
 # Without a window manager, Wine waits two seconds for one at every window it hides, unless
 # its windows are not left to a window manager at all.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1

@@ -11,17 +11,15 @@ window_timeout=60
 gone_timeout=10
 # shellcheck source=../support/e2e-lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e-lib.sh"
+# shellcheck source=../../scripts/wine-prefix.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-prefix.sh"
 # The prefix's server goes first, and only the server of the test's own prefix.
 trap '[[ ${WINEPREFIX:-} != "$work/prefix" ]] || wineserver -k 2>/dev/null || true; cleanup' EXIT
 
-# A prefix of our own, booted while the display is up so that Wine draws on it. Wine's menu
-# builder stays off, so that nothing reaches the desktop menus and file types of the home.
+# A prefix of the test's own, booted once the display is up.
 fresh_prefix() {
-    export WINEPREFIX=$work/prefix WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
-    mkdir -p "$WINEPREFIX"
-    wineserver -p
-    wineboot -i >/dev/null 2>&1 </dev/null
+    use_wine_prefix "$work/prefix"
+    boot_wine_prefix
     # Wine's own fonts (fonts-wine), in the Fonts folder where a Windows system has its own:
     # Debian's Wine looks for them elsewhere than the package puts them, and would draw every
     # form in a wider stand-in that cuts the labels a Windows user sees whole.
@@ -33,10 +31,12 @@ fresh_prefix() {
     cp "$probe" "$work/probe.exe"
 }
 
-# Started from another folder, so that only the program's own folder can hold the stubs.
+# Starts tarnwick.exe, the one in $work/app or the one at $1, from another folder, so that
+# only the program's own folder can hold the stubs.
+# shellcheck disable=SC2034 # its process and main window, for the scripts
 start_tarnwick() {
-    (cd "$work/elsewhere" && exec wine "$work/app/tarnwick.exe" >"$work/tarnwick.log" 2>&1) &
-    # shellcheck disable=SC2034 # the main window, for the scripts
+    (cd "$work/elsewhere" && exec wine "${1:-$work/app/tarnwick.exe}" >"$work/tarnwick.log" 2>&1) &
+    tarnwick_pid=$!
     window=$(wait_for_window '^Tarnwick$')
 }
 

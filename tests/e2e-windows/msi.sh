@@ -34,11 +34,7 @@ wine reg add 'HKCR\TarnwickTest.html\shell\open\command' /ve /f \
     /d "\"$(winepath -w "$work/viewer/viewer.exe")\" \"%1\"" >/dev/null 2>&1
 
 # msiexec with its arguments, silent; answers its exit code (1603 arrives as 67).
-msiexec() {
-    local status=0
-    wine msiexec "$@" /qn >/dev/null 2>&1 || status=$?
-    return "$status"
-}
+msiexec() { wine msiexec "$@" /qn >/dev/null 2>&1; }
 
 value_of() {
     wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
@@ -92,17 +88,12 @@ expect_installed "$(dirname "$program")/tarnwick-help.html"
 expect_one_product "$version"
 echo "silent install: ok"
 
-(cd "$work/elsewhere" && exec wine "$folder/tarnwick.exe" >"$work/tarnwick.log" 2>&1) &
-tarnwick_pid=$!
-window=$(wait_for_window '^Tarnwick$')
+start_tarnwick "$folder/tarnwick.exe"
 # The menu's second item is Help.
 click_in "$window" 60 20 3
 wait_for_menu
 xdo key Down Down Return
-for _ in $(seq 200); do
-    [[ -s $work/viewer/stubs.log ]] && break
-    sleep 0.05
-done
+wait_for_file "$work/viewer/stubs.log" 10
 [[ $(tr -d '\r' <"$work/viewer/stubs.log" 2>/dev/null) == "viewer.exe \"$installed_help\"" ]] ||
     fail "Help opened: $(cat "$work/viewer/stubs.log" 2>/dev/null)"
 # Closed as a user closes it, before its files are replaced.
@@ -120,11 +111,8 @@ echo "the installed program's Help opens the installed document: ok"
 wait_for_control "Install Failed" \
     "|A newer version of Tarnwick is already installed. Remove it first to install this one.|"
 xdo key --window "$(wait_for_window '^Install Failed$')" Return
-for _ in $(seq 200); do
-    [[ -s $work/older.status ]] && break
-    sleep 0.1
-done
-[[ -s $work/older.status ]] || fail "the older package's message did not close"
+# Its status comes once the message has closed.
+wait_for_file "$work/older.status" 20
 (($(cat "$work/older.status") != 0)) || fail "the older package installed over the newer one"
 expect_one_product "$version"
 echo "an older package refuses to replace a newer one: ok"

@@ -10,15 +10,7 @@ add_stub_handler stubviewer text/plain
 echo "Tarnwick help" >"$work/Tarnwick help.txt"
 
 start_tarnwick
-# Shift with a right-click shows the hidden command as the menu's last item.
-open_menu "$window" 60 100 shift
-xdotool key Up Return
-wait_for_window '^Tarnwick - Set Help file location\.$' >/dev/null
-# The box shows the path the defaults gave; the new one replaces it.
-xdotool key ctrl+a
-xdotool type --delay 5 "$work/Tarnwick help.txt"
-xdotool key Return
-wait_until_gone '^Tarnwick - Set Help file location\.$'
+set_help_path "$work/Tarnwick help.txt"
 # The box closes before the path is stored: wait for it to reach the store.
 for _ in $(seq 100); do
     grep -aq "Tarnwick help.txt" "$work/registry/machine.sqlite" 2>/dev/null && break

@@ -55,13 +55,7 @@ start_tarnwick
 expect_help_opens "$work/destdir/usr/share/tarnwick/tarnwick-help.html"
 
 # A single space in the hidden command clears the path.
-open_menu "$window" 60 100 shift
-xdotool key Up Return
-wait_for_window '^Tarnwick - Set Help file location\.$' >/dev/null
-xdotool key ctrl+a
-xdotool type ' '
-xdotool key Return
-wait_until_gone '^Tarnwick - Set Help file location\.$'
+set_help_path ' '
 expect_help_silent
 stop_tarnwick
 start_tarnwick

@@ -79,6 +79,18 @@ stop_tarnwick() {
     wait "$tarnwick_pid" 2>/dev/null || true
 }
 
+# Sets the help path to $1 with the hidden command, which Shift with a right-click shows as the
+# menu's last item. The box shows the path set before; $1 replaces it.
+set_help_path() {
+    open_menu "$window" 60 100 shift
+    xdotool key Up Return
+    wait_for_window '^Tarnwick - Set Help file location\.$' >/dev/null
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+    wait_until_gone '^Tarnwick - Set Help file location\.$'
+}
+
 # Windows that are mapped on the screen (pop-up menus included).
 mapped_windows() {
     xwininfo -root -children | awk '/^ +0x/ {print $1}' | while read -r id; do

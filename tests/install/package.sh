@@ -10,14 +10,15 @@ source "$(dirname "$0")/../e2e/lib.sh"
 
 id=org.example.tarnwick
 
-# The bell module and the Windows folder's programs and media are expected exactly when the
-# sources build them.
+# Every file the install holds; the media are the ones the script that makes them lists.
 expected_files() {
     local prefix=$1
     printf '%s\n' \
         "$prefix/bin/tarnwick" \
+        "$prefix/lib/tarnwick/libtarnwick_bell.so" \
         "$prefix/lib/tarnwick/libtarnwick_desktop.so" \
         "$prefix/lib/tarnwick/libtarnwick_sound.so" \
+        "$prefix/lib/tarnwick/windows/Media" \
         "$prefix/share/applications/$id.desktop" \
         "$prefix/share/metainfo/$id.metainfo.xml" \
         "$prefix/share/icons/hicolor/scalable/apps/$id.svg" \
@@ -26,19 +27,11 @@ expected_files() {
     for size in 16 32 48 64 128 256; do
         echo "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
     done
-    if [[ -e $source/src/platform/posix/bell/CMakeLists.txt ]]; then
-        echo "$prefix/lib/tarnwick/libtarnwick_bell.so"
-    fi
-    if [[ -e $source/src/system/CMakeLists.txt ]]; then
-        for name in devmgmt.msc net shutdown; do
-            echo "$prefix/lib/tarnwick/windows/System32/$name"
-        done
-    fi
-    if [[ -e $source/scripts/make-media.py ]]; then
-        echo "$prefix/lib/tarnwick/windows/Media"
-        /usr/bin/python3 "$source/scripts/make-media.py" --list |
-            sed "s|^|$prefix/share/tarnwick/windows/Media/|"
-    fi
+    for name in devmgmt.msc net shutdown; do
+        echo "$prefix/lib/tarnwick/windows/System32/$name"
+    done
+    /usr/bin/python3 "$source/scripts/make-media.py" --list |
+        sed "s|^|$prefix/share/tarnwick/windows/Media/|"
 }
 
 # Files and links, not folders: a folder alone carries nothing.
@@ -87,12 +80,6 @@ start_xvfb
 isolate
 tarnwick=$unpacked/usr/bin/tarnwick
 media=$unpacked/usr/share/tarnwick/windows/Media
-if [[ ! -d $media ]]; then
-    start_tarnwick
-    stop_tarnwick
-    echo "the unpacked package runs: ok"
-    exit 0
-fi
 
 # The program finds the Windows folder it ships with; opening a file through the desktop
 # announces the launch on the session bus, and there is none.

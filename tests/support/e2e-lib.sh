@@ -73,9 +73,10 @@ wait_until_gone() {
     fail "window $pattern stayed open"
 }
 
+# Waits until the file $1 holds something, for at most $2 seconds (default 5).
 wait_for_file() {
-    local file=$1
-    for _ in $(seq 100); do
+    local file=$1 seconds=${2:-5}
+    for _ in $(seq $((seconds * 20))); do
         [[ -s $file ]] && return 0
         sleep 0.05
     done

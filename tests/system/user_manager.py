@@ -61,8 +61,8 @@ def finish_job(manager, job, name, result):
     return False
 
 
-def finish_later(manager, job, name, result, delay_ms=0):
-    GLib.timeout_add(delay_ms, finish_job, manager, job, name, result)
+def finish_later(manager, job, name, result):
+    GLib.timeout_add(0, finish_job, manager, job, name, result)
 
 
 def accepts(path):
@@ -178,8 +178,3 @@ def SetBehaviour(self, method, name, behaviour):
     ends); 'quit' (the manager exits); 'run JSON' (a real program, {command, socket, env})."""
     kind, _, argument = str(behaviour).partition(' ')
     self.behaviours[(str(method), str(name))] = (kind, argument)
-
-
-@dbus.service.method(MOCK_IFACE, in_signature='sss')
-def SetUnitState(self, name, active_state, result):
-    set_state(self, name, active_state, result)
