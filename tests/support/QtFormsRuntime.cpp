@@ -16,7 +16,7 @@ namespace tarnwick::testing {
 
 namespace {
 
-WindowFrame frameOf(const QRect& rect)
+forms::ScreenRect frameOf(const QRect& rect)
 {
     return { rect.x(), rect.y(), rect.width(), rect.height() };
 }
@@ -149,16 +149,19 @@ public:
             QCoreApplication::processEvents();
     }
 
-    WindowFrame frame(forms::Form& form) override { return frameOf(view(form).frameGeometry()); }
+    forms::ScreenRect frame(forms::Form& form) override
+    {
+        return frameOf(view(form).frameGeometry());
+    }
 
-    WindowFrame workArea() override
+    forms::ScreenRect workArea() override
     {
         return frameOf(QGuiApplication::primaryScreen()->availableGeometry());
     }
 
-    WindowFrame inputBoxFrame(std::optional<float> x, std::optional<float> y) override
+    forms::ScreenRect inputBoxFrame(std::optional<float> x, std::optional<float> y) override
     {
-        WindowFrame seen;
+        forms::ScreenRect seen;
         std::function<void()> look;
         look = [&] {
             QWidget* box = QApplication::activeModalWidget();

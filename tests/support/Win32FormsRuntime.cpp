@@ -10,7 +10,7 @@ namespace tarnwick::testing {
 
 namespace {
 
-WindowFrame frameOf(const RECT& rect)
+forms::ScreenRect frameOf(const RECT& rect)
 {
     return { rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top };
 }
@@ -55,7 +55,7 @@ private:
 };
 
 // The input box runs a loop of its own; a thread timer finds it there and closes it.
-WindowFrame* g_inputBoxFrame = nullptr;
+forms::ScreenRect* g_inputBoxFrame = nullptr;
 
 void CALLBACK closeInputBox(HWND, UINT, UINT_PTR timer, DWORD)
 {
@@ -154,14 +154,14 @@ public:
 
     void settle() override { pump(); }
 
-    WindowFrame frame(forms::Form& form) override
+    forms::ScreenRect frame(forms::Form& form) override
     {
         RECT frame {};
         ::GetWindowRect(window(form), &frame);
         return frameOf(frame);
     }
 
-    WindowFrame workArea() override
+    forms::ScreenRect workArea() override
     {
         MONITORINFO monitor {};
         monitor.cbSize = sizeof(monitor);
@@ -169,9 +169,9 @@ public:
         return frameOf(monitor.rcWork);
     }
 
-    WindowFrame inputBoxFrame(std::optional<float> x, std::optional<float> y) override
+    forms::ScreenRect inputBoxFrame(std::optional<float> x, std::optional<float> y) override
     {
-        WindowFrame seen;
+        forms::ScreenRect seen;
         g_inputBoxFrame = &seen;
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, &closeInputBox);
         m_dialogs.InputBox(u"Path?", u"Title", u"", x, y);

@@ -24,6 +24,7 @@ using forms::kLeftButton;
 using forms::kMiddleButton;
 using forms::kRightButton;
 using forms::kShiftMask;
+using forms::ScreenRect;
 using forms::StartUpPosition;
 
 // Every runtime here runs at 96 dots per inch.
@@ -156,7 +157,7 @@ public:
     void noteSelected() { log.push_back("selected " + selectedOption()); }
     void notePosition()
     {
-        const WindowFrame frame = m_runtime.frame(*m_form);
+        const ScreenRect frame = m_runtime.frame(*m_form);
         log.push_back(at(frame.left, frame.top));
     }
 
@@ -189,27 +190,27 @@ public:
 
     void noteInputBox(std::optional<float> x, std::optional<float> y)
     {
-        const WindowFrame frame = m_runtime.inputBoxFrame(x, y);
+        const ScreenRect frame = m_runtime.inputBoxFrame(x, y);
         if (x && y)
             log.push_back(at(frame.left, frame.top));
         else
             notePlace(frame, m_runtime.workArea(), "the screen");
     }
 
-    void notePlace(const WindowFrame& frame, const char* what)
+    void notePlace(const ScreenRect& frame, const char* what)
     {
         notePlace(frame, m_runtime.workArea(), what);
     }
 
-    WindowFrame frame() { return m_runtime.frame(*m_form); }
-    WindowFrame workArea() { return m_runtime.workArea(); }
+    ScreenRect frame() { return m_runtime.frame(*m_form); }
+    ScreenRect workArea() { return m_runtime.workArea(); }
 
 private:
     // Centred on `area` and moved only as far as the screen's free area needs; a pixel of
     // rounding either way is allowed.
-    void notePlace(const WindowFrame& frame, const WindowFrame& area, const char* what)
+    void notePlace(const ScreenRect& frame, const ScreenRect& area, const char* what)
     {
-        const WindowFrame screen = m_runtime.workArea();
+        const ScreenRect screen = m_runtime.workArea();
         int left = area.left + (area.width - frame.width) / 2;
         int top = area.top + (area.height - frame.height) / 2;
         left = std::clamp(
@@ -425,7 +426,7 @@ const std::vector<Row>& rows()
             "a CenterOwner form over an owner at the screen's corner moves only as far as the screen needs",
             [](FormDesign& d, Rig&) { d.startUpPosition = StartUpPosition::CenterOwner; },
             [](Session& s) {
-                const WindowFrame screen = s.workArea();
+                const ScreenRect screen = s.workArea();
                 s.showModalOver(std::make_pair(screen.left + screen.width - 60, screen.top + screen.height - 60));
             },
             { "centred on the owner" } },
