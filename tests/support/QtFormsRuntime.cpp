@@ -4,22 +4,17 @@
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/QtFormsHost.h"
 #include "platform/qt/QtTestApp.h"
+#include "platform/qt/WindowFrame.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 namespace tarnwick::testing {
 
 namespace {
-
-forms::ScreenRect frameOf(const QRect& rect)
-{
-    return { rect.x(), rect.y(), rect.width(), rect.height() };
-}
 
 Qt::MouseButton qtButton(std::int16_t button)
 {
@@ -151,13 +146,10 @@ public:
 
     forms::ScreenRect frame(forms::Form& form) override
     {
-        return frameOf(view(form).frameGeometry());
+        return qt::screenRect(view(form).frameGeometry());
     }
 
-    forms::ScreenRect workArea() override
-    {
-        return frameOf(QGuiApplication::primaryScreen()->availableGeometry());
-    }
+    forms::ScreenRect workArea() override { return qt::freeArea(QGuiApplication::primaryScreen()); }
 
     forms::ScreenRect inputBoxFrame(std::optional<float> x, std::optional<float> y) override
     {
@@ -169,7 +161,7 @@ public:
                 QTimer::singleShot(10, look);
                 return;
             }
-            seen = frameOf(box->frameGeometry());
+            seen = qt::screenRect(box->frameGeometry());
             box->close();
         };
         QTimer::singleShot(0, look);
@@ -184,7 +176,7 @@ private:
     }
 
     qt::QtFormsHost m_host;
-    qt::QtDialogs m_dialogs;
+    qt::QtDialogs m_dialogs { m_host };
 };
 
 } // namespace
