@@ -3,17 +3,13 @@
 #include "platform/win32/forms/Win32Dialogs.h"
 #include "platform/win32/forms/Win32FormView.h"
 #include "platform/win32/forms/Win32FormsHost.h"
+#include "platform/win32/forms/WindowFrame.h"
 
 #include <array>
 
 namespace tarnwick::testing {
 
 namespace {
-
-forms::ScreenRect frameOf(const RECT& rect)
-{
-    return { rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top };
-}
 
 struct MouseMessages {
     UINT down;
@@ -65,7 +61,7 @@ void CALLBACK closeInputBox(HWND, UINT, UINT_PTR timer, DWORD)
     ::KillTimer(nullptr, timer);
     RECT frame {};
     ::GetWindowRect(box, &frame);
-    *g_inputBoxFrame = frameOf(frame);
+    *g_inputBoxFrame = win32::screenRect(frame);
     ::PostMessageW(box, WM_CLOSE, 0, 0);
 }
 
@@ -158,15 +154,12 @@ public:
     {
         RECT frame {};
         ::GetWindowRect(window(form), &frame);
-        return frameOf(frame);
+        return win32::screenRect(frame);
     }
 
     forms::ScreenRect workArea() override
     {
-        MONITORINFO monitor {};
-        monitor.cbSize = sizeof(monitor);
-        ::GetMonitorInfoW(::MonitorFromPoint({ 0, 0 }, MONITOR_DEFAULTTOPRIMARY), &monitor);
-        return frameOf(monitor.rcWork);
+        return win32::freeArea(::MonitorFromPoint({ 0, 0 }, MONITOR_DEFAULTTOPRIMARY));
     }
 
     forms::ScreenRect inputBoxFrame(std::optional<float> x, std::optional<float> y) override
