@@ -46,15 +46,15 @@ Qt::Key qtKey(std::int16_t keyCode, std::int16_t shift)
     if (keyCode >= 'A' && keyCode <= 'Z')
         return static_cast<Qt::Key>(Qt::Key_A + (keyCode - 'A'));
     switch (keyCode) {
-    case 9:
+    case forms::kKeyTab:
         return (shift & forms::kShiftMask) ? Qt::Key_Backtab : Qt::Key_Tab;
-    case 13:
+    case forms::kKeyEnter:
         return Qt::Key_Return;
-    case 19:
+    case forms::kKeyPause:
         return Qt::Key_Pause;
-    case 27:
+    case forms::kKeyEscape:
         return Qt::Key_Escape;
-    case 32:
+    case forms::kKeySpace:
         return Qt::Key_Space;
     default:
         return Qt::Key_unknown;
