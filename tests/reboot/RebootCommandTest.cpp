@@ -1,6 +1,8 @@
 #include "main_window/frmMainWindow.h"
 #include "support/TestPlatform.h"
 
+#include "BootOptionsUser.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +12,9 @@
 namespace tarnwick {
 namespace {
 
+using testing::choose;
+using testing::press;
+using testing::pressOk;
 using testing::TestPlatform;
 
 struct Launch {
@@ -28,19 +33,6 @@ struct RebootCase {
     std::function<void(forms::Form&)> user;
     std::vector<Launch> launches;
 };
-
-// The user, one gesture at a time, through the forms' own rules.
-void choose(forms::Form& form, std::int16_t option)
-{
-    testing::click(form.control(u"optRebootType", option));
-}
-
-void pressOk(forms::Form& form) { testing::click(form.control(u"comOK")); }
-
-void press(forms::Form& form, std::u16string_view control, std::int16_t index, std::int16_t key)
-{
-    testing::pressKey(form.control(control, index), key);
-}
 
 TEST(comRebootComputer_Click, RestartsOnlyForTheTwoRebootAnswers)
 {

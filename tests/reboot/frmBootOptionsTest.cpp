@@ -2,6 +2,8 @@
 #include "main_window/frmMainWindow.h"
 #include "support/TestPlatform.h"
 
+#include "BootOptionsUser.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,9 @@
 namespace tarnwick {
 namespace {
 
+using testing::choose;
+using testing::press;
+using testing::pressOk;
 using testing::TestPlatform;
 
 constexpr std::u16string_view kOptions = u"optRebootType";
@@ -22,19 +27,6 @@ const std::string kClosingCue = "sound C:\\Windows\\Media\\ringout.wav";
 constexpr RebootAction kCancel = RebootAction { 2 };
 constexpr RebootAction kWarn = RebootAction { 6 };
 constexpr RebootAction kForce = RebootAction { 7 };
-
-// The user, one gesture at a time, through the forms' own rules.
-void choose(forms::Form& form, std::int16_t option)
-{
-    testing::click(form.control(kOptions, option));
-}
-
-void pressOk(forms::Form& form) { testing::click(form.control(u"comOK")); }
-
-void press(forms::Form& form, std::u16string_view control, std::int16_t index, std::int16_t key)
-{
-    testing::pressKey(form.control(control, index), key);
-}
 
 class BootOptions : public ::testing::Test {
 protected:

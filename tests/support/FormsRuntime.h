@@ -2,6 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormsHost.h"
+#include "platform/forms/WindowPlacement.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,14 +14,6 @@
 // build (under Wine). A gesture goes in as the runtime's own input (Qt events, window
 // messages, the headless view's calls), so what comes out is what the runtime decided.
 namespace tarnwick::testing {
-
-/// A window's frame on the screen, in pixels.
-struct WindowFrame {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
 
 class FormsRuntime {
 public:
@@ -47,11 +40,11 @@ public:
     /// Handles whatever the runtime has queued.
     virtual void settle() = 0;
     /// The frame of the form's window on the screen.
-    virtual WindowFrame frame(forms::Form& form) = 0;
+    virtual forms::ScreenRect frame(forms::Form& form) = 0;
     /// The free area of the screen the windows show on.
-    virtual WindowFrame workArea() = 0;
+    virtual forms::ScreenRect workArea() = 0;
     /// Opens the input box with x, y (twips), closes it and answers where it stood.
-    virtual WindowFrame inputBoxFrame(std::optional<float> x, std::optional<float> y) = 0;
+    virtual forms::ScreenRect inputBoxFrame(std::optional<float> x, std::optional<float> y) = 0;
 };
 
 std::unique_ptr<FormsRuntime> makeHeadlessRuntime();

@@ -1,17 +1,11 @@
 #include "support/FormsRuntime.h"
 
-#include "platform/forms/WindowPlacement.h"
 #include "platform/testing/HeadlessFormsHost.h"
 #include "platform/testing/RecordingDialogs.h"
 
 namespace tarnwick::testing {
 
 namespace {
-
-WindowFrame frameOf(const forms::ScreenRect& rect)
-{
-    return { rect.left, rect.top, rect.width, rect.height };
-}
 
 class HeadlessFormsRuntime final : public FormsRuntime {
 public:
@@ -44,14 +38,13 @@ public:
     forms::Control* focused(forms::Form& form) override { return userView(form).focus(); }
     void activateAgain(forms::Form& form) override { userView(form).activate(); }
     void settle() override { }
-    WindowFrame frame(forms::Form& form) override { return frameOf(userView(form).frame()); }
-    WindowFrame workArea() override { return frameOf(HeadlessView::kScreen); }
+    forms::ScreenRect frame(forms::Form& form) override { return userView(form).frame(); }
+    forms::ScreenRect workArea() override { return HeadlessView::kScreen; }
 
-    WindowFrame inputBoxFrame(std::optional<float> x, std::optional<float> y) override
+    forms::ScreenRect inputBoxFrame(std::optional<float> x, std::optional<float> y) override
     {
         m_dialogs.InputBox(u"Path?", u"Title", u"", x, y);
-        const forms::ScreenRect box = m_dialogs.inputBoxes().back().frame;
-        return frameOf(box);
+        return m_dialogs.inputBoxes().back().frame;
     }
 
 private:

@@ -4,22 +4,17 @@
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/QtFormsHost.h"
 #include "platform/qt/QtTestApp.h"
+#include "platform/qt/WindowFrame.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 namespace tarnwick::testing {
 
 namespace {
-
-WindowFrame frameOf(const QRect& rect)
-{
-    return { rect.x(), rect.y(), rect.width(), rect.height() };
-}
 
 Qt::MouseButton qtButton(std::int16_t button)
 {
@@ -51,15 +46,15 @@ Qt::Key qtKey(std::int16_t keyCode, std::int16_t shift)
     if (keyCode >= 'A' && keyCode <= 'Z')
         return static_cast<Qt::Key>(Qt::Key_A + (keyCode - 'A'));
     switch (keyCode) {
-    case 9:
+    case forms::kKeyTab:
         return (shift & forms::kShiftMask) ? Qt::Key_Backtab : Qt::Key_Tab;
-    case 13:
+    case forms::kKeyEnter:
         return Qt::Key_Return;
-    case 19:
+    case forms::kKeyPause:
         return Qt::Key_Pause;
-    case 27:
+    case forms::kKeyEscape:
         return Qt::Key_Escape;
-    case 32:
+    case forms::kKeySpace:
         return Qt::Key_Space;
     default:
         return Qt::Key_unknown;
@@ -149,16 +144,16 @@ public:
             QCoreApplication::processEvents();
     }
 
-    WindowFrame frame(forms::Form& form) override { return frameOf(view(form).frameGeometry()); }
-
-    WindowFrame workArea() override
+    forms::ScreenRect frame(forms::Form& form) override
     {
-        return frameOf(QGuiApplication::primaryScreen()->availableGeometry());
+        return qt::screenRect(view(form).frameGeometry());
     }
 
-    WindowFrame inputBoxFrame(std::optional<float> x, std::optional<float> y) override
+    forms::ScreenRect workArea() override { return qt::freeArea(QGuiApplication::primaryScreen()); }
+
+    forms::ScreenRect inputBoxFrame(std::optional<float> x, std::optional<float> y) override
     {
-        WindowFrame seen;
+        forms::ScreenRect seen;
         std::function<void()> look;
         look = [&] {
             QWidget* box = QApplication::activeModalWidget();
@@ -166,7 +161,7 @@ public:
                 QTimer::singleShot(10, look);
                 return;
             }
-            seen = frameOf(box->frameGeometry());
+            seen = qt::screenRect(box->frameGeometry());
             box->close();
         };
         QTimer::singleShot(0, look);
@@ -181,7 +176,7 @@ private:
     }
 
     qt::QtFormsHost m_host;
-    qt::QtDialogs m_dialogs;
+    qt::QtDialogs m_dialogs { m_host };
 };
 
 } // namespace

@@ -3,17 +3,13 @@
 #include "platform/win32/forms/Win32Dialogs.h"
 #include "platform/win32/forms/Win32FormView.h"
 #include "platform/win32/forms/Win32FormsHost.h"
+#include "platform/win32/forms/WindowFrame.h"
 
 #include <array>
 
 namespace tarnwick::testing {
 
 namespace {
-
-WindowFrame frameOf(const RECT& rect)
-{
-    return { rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top };
-}
 
 struct MouseMessages {
     UINT down;
@@ -55,7 +51,7 @@ private:
 };
 
 // The input box runs a loop of its own; a thread timer finds it there and closes it.
-WindowFrame* g_inputBoxFrame = nullptr;
+forms::ScreenRect* g_inputBoxFrame = nullptr;
 
 void CALLBACK closeInputBox(HWND, UINT, UINT_PTR timer, DWORD)
 {
@@ -65,7 +61,7 @@ void CALLBACK closeInputBox(HWND, UINT, UINT_PTR timer, DWORD)
     ::KillTimer(nullptr, timer);
     RECT frame {};
     ::GetWindowRect(box, &frame);
-    *g_inputBoxFrame = frameOf(frame);
+    *g_inputBoxFrame = win32::screenRect(frame);
     ::PostMessageW(box, WM_CLOSE, 0, 0);
 }
 
@@ -154,24 +150,21 @@ public:
 
     void settle() override { pump(); }
 
-    WindowFrame frame(forms::Form& form) override
+    forms::ScreenRect frame(forms::Form& form) override
     {
         RECT frame {};
         ::GetWindowRect(window(form), &frame);
-        return frameOf(frame);
+        return win32::screenRect(frame);
     }
 
-    WindowFrame workArea() override
+    forms::ScreenRect workArea() override
     {
-        MONITORINFO monitor {};
-        monitor.cbSize = sizeof(monitor);
-        ::GetMonitorInfoW(::MonitorFromPoint({ 0, 0 }, MONITOR_DEFAULTTOPRIMARY), &monitor);
-        return frameOf(monitor.rcWork);
+        return win32::freeArea(::MonitorFromPoint({ 0, 0 }, MONITOR_DEFAULTTOPRIMARY));
     }
 
-    WindowFrame inputBoxFrame(std::optional<float> x, std::optional<float> y) override
+    forms::ScreenRect inputBoxFrame(std::optional<float> x, std::optional<float> y) override
     {
-        WindowFrame seen;
+        forms::ScreenRect seen;
         g_inputBoxFrame = &seen;
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, &closeInputBox);
         m_dialogs.InputBox(u"Path?", u"Title", u"", x, y);

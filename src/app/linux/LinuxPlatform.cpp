@@ -30,7 +30,7 @@ LinuxPlatform::LinuxPlatform(AppInfo app)
     // carries beside the program.
     , m_registry(posix::RegistryFolder::fromEnvironment(),
           posix::RegistryDefaults::ofProgram(rt::toAnsi(posix::programFolder())))
-    , m_dialogs([this] { return m_bell.ring(); })
+    , m_dialogs(m_forms, [this] { return m_bell.ring(); })
     , m_platform { m_shell, m_sound, m_gdi, m_registry, m_profile, m_forms, m_dialogs,
         m_environment, m_app }
 {

@@ -40,7 +40,7 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
         return mouseRelease(*form, *control, widget, static_cast<QMouseEvent&>(*event));
     case QEvent::KeyPress:
-        return keyPress(*form, *control, widget, static_cast<QKeyEvent&>(*event));
+        return keyPress(*form, *control, static_cast<QKeyEvent&>(*event));
     default:
         return false;
     }
@@ -71,7 +71,7 @@ bool ControlInput::mouseRelease(
         control, mouseButton(event.button()), widget.rect().contains(event.position().toPoint())));
 }
 
-bool ControlInput::keyPress(forms::Form& form, forms::Control& control, QWidget&, QKeyEvent& event)
+bool ControlInput::keyPress(forms::Form& form, forms::Control& control, QKeyEvent& event)
 {
     const std::int16_t keyCode = virtualKey(event.key(), event.modifiers());
     if (keyCode == 0)

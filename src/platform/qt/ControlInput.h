@@ -35,7 +35,7 @@ private:
         forms::Press press);
     bool mouseRelease(
         forms::Form& form, forms::Control& control, QWidget& widget, QMouseEvent& event);
-    bool keyPress(forms::Form& form, forms::Control& control, QWidget& widget, QKeyEvent& event);
+    bool keyPress(forms::Form& form, forms::Control& control, QKeyEvent& event);
 
     const ControlWidgets& m_widgets;
     FormAccess m_form;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/forms/ScreenScale.h"
 #include "platform/forms/Units.h"
 
 #include <QPoint>
@@ -10,10 +9,6 @@
 
 // Where a pop-up menu goes, apart from the toolkit so that the rule can be checked alone.
 namespace tarnwick::qt {
-
-/// A point given in the form's scale mode, in pixels from the inside top-left corner.
-QPoint clientPixels(float x, float y, forms::ScaleMode mode,
-    const forms::ScreenScale& scale = forms::ScreenScale());
 
 /// The menu's top-left corner for a menu of `menuSize` anchored at `anchor`: flag 4 centres
 /// it on the anchor's x and flag 8 puts its right edge there (else its left edge); flag 16

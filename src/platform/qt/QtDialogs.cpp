@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QScreen>
 
 namespace tarnwick::qt {
 
-QtDialogs::QtDialogs(Bell bell)
-    : m_bell(std::move(bell))
+QtDialogs::QtDialogs(const forms::FormsHost& forms, Bell bell)
+    : m_forms(forms)
+    , m_bell(std::move(bell))
 {
 }
 
@@ -53,14 +53,12 @@ std::u16string QtDialogs::InputBox(const std::u16string& prompt, const std::u16s
 
 // Qt would centre the box on the window it is modal over; the forms' rule puts it where the
 // caller says, or in the middle of the screen.
-void QtDialogs::place(QDialog& dialog, std::optional<float> x, std::optional<float> y)
+void QtDialogs::place(QDialog& dialog, std::optional<float> x, std::optional<float> y) const
 {
     dialog.adjustSize();
-    QScreen* screen = dialog.screen();
-    const QRect free = screen ? screen->availableGeometry() : QRect();
     const QSize outer = dialog.size() + frameBeforeShowing(dialog);
-    const forms::ScreenPoint topLeft = forms::inputBoxTopLeft(x, y, forms::ScreenScale(),
-        { outer.width(), outer.height() }, { free.x(), free.y(), free.width(), free.height() });
+    const forms::ScreenPoint topLeft = forms::inputBoxTopLeft(
+        x, y, m_forms.scale(), { outer.width(), outer.height() }, freeArea(dialog.screen()));
     dialog.move(topLeft.x, topLeft.y);
 }
 

@@ -16,18 +16,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 
 namespace tarnwick::qt {
 
 namespace {
-
-forms::ScreenRect screenRect(const QRect& rect)
-{
-    return { rect.x(), rect.y(), rect.width(), rect.height() };
-}
 
 Qt::WindowFlags flagsFor(const forms::FormDesign& design, bool modal)
 {
@@ -231,11 +225,9 @@ void QtFormView::placeAtStart(QtFormView* owner)
         ownerFrame = screenRect(owner->frameGeometry());
         screen = owner->screen();
     }
-    const forms::ScreenRect free
-        = screen ? screenRect(screen->availableGeometry()) : forms::ScreenRect {};
     const QSize outer = size() + frameBeforeShowing();
     if (const auto topLeft
-        = m_form->startUpTopLeft({ outer.width(), outer.height() }, ownerFrame, free))
+        = m_form->startUpTopLeft({ outer.width(), outer.height() }, ownerFrame, freeArea(screen)))
         move(topLeft->x, topLeft->y);
 }
 

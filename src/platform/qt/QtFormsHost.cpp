@@ -57,7 +57,7 @@ void QtFormsHost::popupMenu(forms::Form& form, forms::Menu& menu, std::int32_t f
     float y, forms::Menu* defaultItem)
 {
     QtPopupMenu popup(menu, defaultItem, flags);
-    QPoint anchor = clientPixels(x, y, form.scaleMode(), scale());
+    QPoint anchor(scale().pixels(form.toTwips(x)), scale().pixels(form.toTwips(y)));
     if (QtFormView* view = qtView(&form))
         anchor = view->mapToGlobal(anchor);
     forms::Menu* chosen = popup.exec(popupTopLeft(anchor, popup.menu().sizeHint(), flags));

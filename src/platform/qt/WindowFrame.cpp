@@ -1,10 +1,21 @@
 #include "platform/qt/WindowFrame.h"
 
+#include <QScreen>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
 namespace tarnwick::qt {
+
+forms::ScreenRect screenRect(const QRect& rect)
+{
+    return { rect.x(), rect.y(), rect.width(), rect.height() };
+}
+
+forms::ScreenRect freeArea(const QScreen* screen)
+{
+    return screen ? screenRect(screen->availableGeometry()) : forms::ScreenRect {};
+}
 
 QSize guessedFrame(const QWidget& window)
 {

@@ -12,7 +12,7 @@ forms::FormView* HeadlessFormsHost::createView(forms::Form& form)
     return m_views.back().get();
 }
 
-HeadlessView* HeadlessFormsHost::viewOf(const forms::Form& form) const
+HeadlessView* HeadlessFormsHost::viewOf(const forms::Form& form)
 {
     return dynamic_cast<HeadlessView*>(form.view());
 }
@@ -65,7 +65,7 @@ void HeadlessFormsHost::chooseInNextPopup(std::u16string item, std::int16_t inde
 
 HeadlessView& userView(forms::Form& form)
 {
-    auto* view = dynamic_cast<HeadlessView*>(form.view());
+    HeadlessView* view = HeadlessFormsHost::viewOf(form);
     if (!view)
         throw std::logic_error("the form is not loaded on a headless forms host");
     return *view;

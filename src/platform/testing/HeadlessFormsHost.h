@@ -56,7 +56,8 @@ public:
     const std::vector<PopupShow>& popups() const { return m_popups; }
     // The modal forms no script closed, which the host had to close itself.
     const std::vector<std::u16string>& formsLeftOpen() const { return m_formsLeftOpen; }
-    HeadlessView* viewOf(const forms::Form& form) const;
+    /// The form's view while it is loaded on a headless host, else null.
+    static HeadlessView* viewOf(const forms::Form& form);
 
 private:
     Journal& m_journal;

@@ -20,19 +20,19 @@ namespace {
 using forms::ControlDesign;
 using forms::ControlKind;
 using forms::FormDesign;
+using forms::kKeyEnter;
+using forms::kKeyEscape;
+using forms::kKeyPause;
+using forms::kKeySpace;
+using forms::kKeyTab;
 using forms::kLeftButton;
 using forms::kMiddleButton;
 using forms::kRightButton;
 using forms::kShiftMask;
-using forms::StartUpPosition;
-
 // Every runtime here runs at 96 dots per inch.
-constexpr int kTwipsPerPixel = 15;
-constexpr std::int16_t kTab = 9;
-constexpr std::int16_t kEnter = 13;
-constexpr std::int16_t kPause = 19;
-constexpr std::int16_t kEscape = 27;
-constexpr std::int16_t kSpace = 32;
+using forms::kTwipsPerPixel;
+using forms::ScreenRect;
+using forms::StartUpPosition;
 
 ControlDesign control(ControlKind kind, std::u16string_view name, int left, int top, int width,
     int height, int tabIndex)
@@ -156,7 +156,7 @@ public:
     void noteSelected() { log.push_back("selected " + selectedOption()); }
     void notePosition()
     {
-        const WindowFrame frame = m_runtime.frame(*m_form);
+        const ScreenRect frame = m_runtime.frame(*m_form);
         log.push_back(at(frame.left, frame.top));
     }
 
@@ -189,27 +189,27 @@ public:
 
     void noteInputBox(std::optional<float> x, std::optional<float> y)
     {
-        const WindowFrame frame = m_runtime.inputBoxFrame(x, y);
+        const ScreenRect frame = m_runtime.inputBoxFrame(x, y);
         if (x && y)
             log.push_back(at(frame.left, frame.top));
         else
             notePlace(frame, m_runtime.workArea(), "the screen");
     }
 
-    void notePlace(const WindowFrame& frame, const char* what)
+    void notePlace(const ScreenRect& frame, const char* what)
     {
         notePlace(frame, m_runtime.workArea(), what);
     }
 
-    WindowFrame frame() { return m_runtime.frame(*m_form); }
-    WindowFrame workArea() { return m_runtime.workArea(); }
+    ScreenRect frame() { return m_runtime.frame(*m_form); }
+    ScreenRect workArea() { return m_runtime.workArea(); }
 
 private:
     // Centred on `area` and moved only as far as the screen's free area needs; a pixel of
     // rounding either way is allowed.
-    void notePlace(const WindowFrame& frame, const WindowFrame& area, const char* what)
+    void notePlace(const ScreenRect& frame, const ScreenRect& area, const char* what)
     {
-        const WindowFrame screen = m_runtime.workArea();
+        const ScreenRect screen = m_runtime.workArea();
         int left = area.left + (area.width - frame.width) / 2;
         int top = area.top + (area.height - frame.height) / 2;
         left = std::clamp(
@@ -326,32 +326,32 @@ const std::vector<Row>& rows()
         { "WithoutPreviewOnlyTheControlSeesTheKey",
             "without key preview only the focused control sees a key",
             nullptr,
-            [](Session& s) { s.show(); s.focus(u"optChoice", 2); s.key(kEscape); },
+            [](Session& s) { s.show(); s.focus(u"optChoice", 2); s.key(kKeyEscape); },
             { "KeyDown optChoice 2 27 0" } },
         { "KeyClearedByThePreviewIsUsedUp",
             "a key code the form's preview sets to 0 goes no further: the control does not see it and Enter clicks nothing",
-            [](FormDesign& d, Rig& r) { d.keyPreview = true; r.formClears = kEnter; },
-            [](Session& s) { s.show(); s.focus(u"comOK"); s.key(kEnter); },
+            [](FormDesign& d, Rig& r) { d.keyPreview = true; r.formClears = kKeyEnter; },
+            [](Session& s) { s.show(); s.focus(u"comOK"); s.key(kKeyEnter); },
             { "KeyDown Form -1 13 0" } },
         { "KeyClearedByTheControlIsUsedUp",
             "a key code the control's handler sets to 0 goes no further: Space presses nothing",
-            [](FormDesign&, Rig& r) { r.okClears = kSpace; },
-            [](Session& s) { s.show(); s.focus(u"comOK"); s.key(kSpace); },
+            [](FormDesign&, Rig& r) { r.okClears = kKeySpace; },
+            [](Session& s) { s.show(); s.focus(u"comOK"); s.key(kKeySpace); },
             { "KeyDown comOK -1 32 0" } },
         { "SpacePressesTheFocusedButton",
             "Space that no handler used up presses the focused button",
             nullptr,
-            [](Session& s) { s.show(); s.focus(u"comOK"); s.key(kSpace); },
+            [](Session& s) { s.show(); s.focus(u"comOK"); s.key(kKeySpace); },
             { "KeyDown comOK -1 32 0", "Click comOK -1" } },
         { "EnterClicksTheFocusedCommandButton",
             "Enter clicks the focused command button, and nothing else; on an option it is only a key",
             nullptr,
-            [](Session& s) { s.show(); s.focus(u"comOK"); s.key(kEnter); s.focus(u"optChoice", 2); s.key(kEnter); },
+            [](Session& s) { s.show(); s.focus(u"comOK"); s.key(kKeyEnter); s.focus(u"optChoice", 2); s.key(kKeyEnter); },
             { "KeyDown comOK -1 13 0", "Click comOK -1", "KeyDown optChoice 2 13 0" } },
         { "TheFormHasTheKeysWhenNoControlTakesTheFocus",
             "when no control takes the focus, the form has it and sees the keys",
             [](FormDesign& d, Rig&) { for (ControlDesign& c : d.controls) c.tabIndex = -1; },
-            [](Session& s) { s.show(); s.noteFocus(); s.key(kPause); },
+            [](Session& s) { s.show(); s.noteFocus(); s.key(kKeyPause); },
             { "focus none", "KeyDown Form -1 19 0" } },
 
         // Mouse presses.
@@ -425,7 +425,7 @@ const std::vector<Row>& rows()
             "a CenterOwner form over an owner at the screen's corner moves only as far as the screen needs",
             [](FormDesign& d, Rig&) { d.startUpPosition = StartUpPosition::CenterOwner; },
             [](Session& s) {
-                const WindowFrame screen = s.workArea();
+                const ScreenRect screen = s.workArea();
                 s.showModalOver(std::make_pair(screen.left + screen.width - 60, screen.top + screen.height - 60));
             },
             { "centred on the owner" } },
@@ -451,15 +451,15 @@ const std::vector<Row>& rows()
             nullptr,
             [](Session& s) {
                 s.show(); s.noteFocus();
-                for (int step = 0; step < 3; ++step) { s.key(kTab); s.noteFocus(); }
-                for (int step = 0; step < 2; ++step) { s.key(kTab, kShiftMask); s.noteFocus(); }
+                for (int step = 0; step < 3; ++step) { s.key(kKeyTab); s.noteFocus(); }
+                for (int step = 0; step < 2; ++step) { s.key(kKeyTab, kShiftMask); s.noteFocus(); }
             },
             { "focus cmdFirst", "focus optChoice 2", "focus comOK", "focus cmdFirst", "focus comOK",
                 "focus optChoice 2" } },
         { "TabIndexesNotTheDesignOrderDecide",
             "the tab indexes decide the order, not the order of the design",
             [](FormDesign& d, Rig&) { named(d, u"cmdFirst").tabIndex = 4; named(d, u"comOK").tabIndex = 0; },
-            [](Session& s) { s.show(); s.noteFocus(); s.key(kTab); s.noteFocus(); s.key(kTab); s.noteFocus(); },
+            [](Session& s) { s.show(); s.noteFocus(); s.key(kKeyTab); s.noteFocus(); s.key(kKeyTab); s.noteFocus(); },
             { "focus comOK", "focus optChoice 2", "focus cmdFirst" } },
         { "ShowingFocusesTheSelectedOptionOfAFirstGroup",
             "when the options are the first stop, showing focuses the selected one",

@@ -5,14 +5,6 @@
 namespace tarnwick::qt {
 namespace {
 
-TEST(PopupPlacementTest, ClientPointsComeFromTheFormsScale)
-{
-    EXPECT_EQ(clientPixels(1500, 750, forms::ScaleMode::Twips), QPoint(100, 50));
-    EXPECT_EQ(clientPixels(100, 50, forms::ScaleMode::Pixels), QPoint(100, 50));
-    // A press at row 150 less 128 twips: 141.47 px rounds to 141.
-    EXPECT_EQ(clientPixels(1500, 150 * 15 - 128.0f, forms::ScaleMode::Twips), QPoint(100, 141));
-}
-
 struct PlacementCase {
     std::int32_t flags;
     QPoint topLeft;

@@ -101,6 +101,23 @@ TEST_F(QtPopupMenuTest, OpensCentredOnXWithItsTopAtYAndRaisesTheChosenItemsClick
     EXPECT_THAT(takeEvents(), ElementsAre("Click menu_About -1"));
 }
 
+TEST_F(QtPopupMenuTest, AnchorsAtThePointInTheFormsScaleMode)
+{
+    const auto openedAt = [this](float x, float y) {
+        QPoint topLeft;
+        whenOpen([&topLeft](QMenu& popup) {
+            topLeft = popup.geometry().topLeft();
+            QTest::keyClick(&popup, Qt::Key_Escape);
+        });
+        m_form->PopupMenu(menu(u"menu"), 0, x, y, nullptr);
+        return topLeft;
+    };
+    // A press at row 150 less 128 twips: 141.47 px rounds to 141.
+    EXPECT_EQ(openedAt(1500, 150 * 15 - 128.0f), view().mapToGlobal(QPoint(100, 141)));
+    m_form->setScaleMode(forms::ScaleMode::Pixels);
+    EXPECT_EQ(openedAt(100, 50), view().mapToGlobal(QPoint(100, 50)));
+}
+
 TEST_F(QtPopupMenuTest, OnlyTheLeftButtonChoosesWithoutFlag2)
 {
     bool openAfterRightClick = false;

@@ -3,6 +3,7 @@
 #include "platform/forms/WindowPlacement.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/forms/Win32FormsHost.h"
+#include "platform/win32/forms/WindowFrame.h"
 
 #include <algorithm>
 #include <vector>
@@ -108,13 +109,9 @@ void InputBoxWindow::place(std::optional<float> x, std::optional<float> y)
 {
     RECT window {};
     ::GetWindowRect(hwnd(), &window);
-    MONITORINFO monitor {};
-    monitor.cbSize = sizeof(monitor);
-    ::GetMonitorInfoW(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
     const forms::ScreenPoint at = forms::inputBoxTopLeft(x, y, m_scale,
         { window.right - window.left, window.bottom - window.top },
-        { work.left, work.top, work.right - work.left, work.bottom - work.top });
+        freeArea(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY)));
     ::SetWindowPos(hwnd(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/win32/WideText.h"
 #include "platform/win32/forms/PictureIcon.h"
 #include "platform/win32/forms/Win32FormsHost.h"
+#include "platform/win32/forms/WindowFrame.h"
 
 #include <windowsx.h>
 
@@ -86,11 +87,6 @@ std::int16_t releasedButton(UINT message)
     default:
         return 0;
     }
-}
-
-forms::ScreenRect screenRect(const RECT& rect)
-{
-    return { rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top };
 }
 
 bool usedUp(forms::InputOutcome outcome) { return outcome == forms::InputOutcome::UsedUp; }
@@ -286,14 +282,10 @@ void Win32FormView::placeAtStart()
         owner = screenRect(frame);
         monitor = ::MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST);
     }
-    MONITORINFO info {};
-    info.cbSize = sizeof(info);
-    const forms::ScreenRect screen
-        = ::GetMonitorInfoW(monitor, &info) ? screenRect(info.rcWork) : forms::ScreenRect {};
     RECT window {};
     ::GetWindowRect(hwnd(), &window);
     const forms::ScreenSize outer { window.right - window.left, window.bottom - window.top };
-    if (const auto topLeft = m_form->startUpTopLeft(outer, owner, screen))
+    if (const auto topLeft = m_form->startUpTopLeft(outer, owner, freeArea(monitor)))
         ::SetWindowPos(hwnd(), nullptr, topLeft->x, topLeft->y, 0, 0,
             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

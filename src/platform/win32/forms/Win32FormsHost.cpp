@@ -36,9 +36,8 @@ Win32FormView* Win32FormsHost::viewOf(const forms::Form& form) const
     return form.view() ? dynamic_cast<Win32FormView*>(form.view()) : nullptr;
 }
 
-Win32FormView* Win32FormsHost::viewForWindow(HWND window) const
+Win32FormView* Win32FormsHost::viewForRoot(HWND root) const
 {
-    const HWND root = window ? ::GetAncestor(window, GA_ROOT) : nullptr;
     if (!root)
         return nullptr;
     for (const auto& view : m_views) {
@@ -110,13 +109,13 @@ std::optional<int> Win32FormsHost::runMessages(const std::function<bool()>& done
 
 void Win32FormsHost::process(MSG& message)
 {
-    Win32FormView* view = viewForWindow(message.hwnd);
+    const HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    Win32FormView* view = viewForRoot(root);
     if (view && (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)
         && view->preTranslateKey(message))
         return;
     // The arrow keys in the option group and the access keys, as in a dialog; in a window
     // of ours that is no form (the input box), Tab, Enter and Esc as well.
-    const HWND root = view ? view->hwnd() : ::GetAncestor(message.hwnd, GA_ROOT);
     const bool dialogKeys
         = view || (root && (::GetWindowLongPtrW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0);
     if (dialogKeys && ::IsDialogMessageW(root, &message))

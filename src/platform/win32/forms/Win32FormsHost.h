@@ -58,7 +58,8 @@ public:
     void viewClosed(Win32FormView& view);
 
 private:
-    Win32FormView* viewForWindow(HWND window) const;
+    // The open view whose window is `root`, a top-level window; null for none.
+    Win32FormView* viewForRoot(HWND root) const;
     // Runs messages until `done` answers true or WM_QUIT comes; answers the quit's code then.
     std::optional<int> runMessages(const std::function<bool()>& done);
     void deleteClosedViews();
