@@ -50,7 +50,7 @@ win::DWORD IniFile::take(UniqueDescriptor fd)
 }
 
 FileLock::Outcome IniFile::lock(
-    FileLock::Deadline deadline, const std::function<bool()>& stillWanted)
+    LockWait::Deadline deadline, const std::function<bool()>& stillWanted)
 {
     const auto mode = m_access == Access::Read ? FileLock::Mode::Shared : FileLock::Mode::Exclusive;
     return FileLock::take(m_fd.get(), mode, deadline, stillWanted);

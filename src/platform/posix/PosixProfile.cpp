@@ -5,6 +5,7 @@
 #include "platform/posix/IniFile.h"
 #include "platform/posix/IniFileError.h"
 #include "platform/posix/IniFileUpdate.h"
+#include "platform/posix/LockWait.h"
 #include "platform/posix/ProfileNumber.h"
 #include "platform/runtime/Separators.h"
 
@@ -121,7 +122,7 @@ win::DWORD readText(const char* fileName, std::string& text)
     IniFile file;
     win::DWORD error = file.open(AT_FDCWD, posixPath(fileName), IniFile::Access::Read);
     if (error == win::ERROR_SUCCESS
-        && file.lock(FileLock::deadlineFromNow()) == FileLock::Outcome::TimedOut) {
+        && file.lock(LockWait::deadlineFromNow()) == FileLock::Outcome::TimedOut) {
         error = win::ERROR_LOCK_VIOLATION;
     }
     if (error == win::ERROR_SUCCESS) {
