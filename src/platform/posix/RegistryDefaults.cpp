@@ -2,6 +2,7 @@
 
 #include "platform/posix/KeyPath.h"
 #include "platform/posix/RegistryDatabase.h"
+#include "platform/posix/ShippedLocation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -57,16 +58,7 @@ RegistryDefaults::RegistryDefaults(std::string file)
 
 RegistryDefaults RegistryDefaults::ofProgram(const std::string& programFolder)
 {
-    if (programFolder.empty())
-        return {};
-    const std::filesystem::path program(programFolder);
-    for (const std::filesystem::path& candidate :
-        { program / kFileName, program / ".." / "share" / "tarnwick" / kFileName }) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error))
-            return RegistryDefaults(candidate.lexically_normal().string());
-    }
-    return {};
+    return RegistryDefaults(locateShipped(programFolder, kFileName, "share", ShippedKind::File));
 }
 
 void RegistryDefaults::seedStore(const std::string& storePath) const
