@@ -48,7 +48,6 @@ private:
     win::DWORD take(UniqueDescriptor fd);
     win::DWORD readWhole(std::size_t size);
     win::DWORD readUnfinished(const RewriteRecord& record);
-    win::DWORD readExactly(std::uint64_t offset, std::size_t length, char* into);
 
     UniqueDescriptor m_fd;
     Access m_access = Access::Read;
