@@ -80,7 +80,7 @@ win::DWORD IniFile::readAll()
 win::DWORD IniFile::readUnfinished(const RewriteRecord& record)
 {
     if (record.oldSize > kLargestSize) {
-        return IniFileError::kFileTooLarge;
+        return win::ERROR_FILE_TOO_LARGE;
     }
     m_bytes.resize(static_cast<std::size_t>(record.oldSize));
     const std::uint64_t rest
@@ -97,7 +97,7 @@ win::DWORD IniFile::readUnfinished(const RewriteRecord& record)
 win::DWORD IniFile::readWhole(std::size_t size)
 {
     if (size > kLargestSize) {
-        return IniFileError::kFileTooLarge;
+        return win::ERROR_FILE_TOO_LARGE;
     }
     // One byte more than expected shows whether the file grew since it was looked at.
     m_bytes.resize(size + 1);
@@ -117,7 +117,7 @@ win::DWORD IniFile::readWhole(std::size_t size)
         }
         if (got == m_bytes.size()) {
             if (got > kLargestSize) {
-                return IniFileError::kFileTooLarge;
+                return win::ERROR_FILE_TOO_LARGE;
             }
             m_bytes.resize(got + 65536);
         }

@@ -3,7 +3,6 @@
 #include "platform/posix/IniDocument.h"
 #include "platform/posix/IniEncoding.h"
 #include "platform/posix/IniFile.h"
-#include "platform/posix/IniFileError.h"
 #include "platform/posix/IniFileUpdate.h"
 #include "platform/posix/LockWait.h"
 #include "platform/posix/ProfileNumber.h"
@@ -31,7 +30,7 @@ void setErrorForException()
     } catch (const std::bad_alloc&) {
         setLastError(win::ERROR_NOT_ENOUGH_MEMORY);
     } catch (const std::exception&) {
-        setLastError(IniFileError::kGenFailure);
+        setLastError(win::ERROR_GEN_FAILURE);
     }
 }
 
