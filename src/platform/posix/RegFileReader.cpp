@@ -173,9 +173,7 @@ bool parseHex(std::string_view data, Value& value)
     }
     if (colon == std::string_view::npos || !parseHexList(data.substr(colon + 1), value.data))
         return false;
-    const bool text = value.type == win::REG_SZ || value.type == win::REG_EXPAND_SZ
-        || value.type == win::REG_MULTI_SZ;
-    return !text || utf8FromUtf16(std::string(value.data), value.data);
+    return !value.holdsText() || utf8FromUtf16(std::string(value.data), value.data);
 }
 
 bool parseData(std::string_view data, Value& value, std::string& error)

@@ -18,11 +18,6 @@ namespace {
 
 using Key = RegFileReader::Key;
 
-bool holdsText(win::DWORD type)
-{
-    return type == win::REG_SZ || type == win::REG_EXPAND_SZ || type == win::REG_MULTI_SZ;
-}
-
 void replaceAll(std::string& text, std::string_view what, std::string_view with)
 {
     for (std::size_t at = text.find(what); at != std::string::npos;
@@ -105,7 +100,7 @@ void RegistryDefaults::resolveFolder(std::vector<Key>& keys) const
     const std::string folder = std::filesystem::path(m_file).parent_path().string();
     for (Key& key : keys) {
         for (RegFileReader::Value& value : key.values) {
-            if (holdsText(value.type))
+            if (value.holdsText())
                 replaceAll(value.data, kFolderPlaceholder, folder);
         }
     }
