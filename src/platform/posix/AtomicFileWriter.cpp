@@ -1,5 +1,6 @@
 #include "platform/posix/AtomicFileWriter.h"
 
+#include "platform/posix/DescriptorIo.h"
 #include "platform/posix/UniqueDescriptor.h"
 
 #include <cerrno>
@@ -66,30 +67,17 @@ std::string candidateName(int folder, const std::string& name, int attempt)
     return temporary;
 }
 
-bool writeAll(int fd, std::string_view content)
-{
-    while (!content.empty()) {
-        const ssize_t written = write(fd, content.data(), content.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written < 0) {
-            return false;
-        }
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 } // namespace
 
 int AtomicFileWriter::writeTemporary(
     int fd, std::span<const std::string_view> content, const struct stat* existing)
 {
+    std::uint64_t offset = 0;
     for (const std::string_view piece : content) {
-        if (!writeAll(fd, piece)) {
-            return errno;
+        if (const int failure = pwriteAll(fd, piece, offset); failure != 0) {
+            return failure;
         }
+        offset += piece.size();
     }
     if (existing != nullptr) {
         if (fchmod(fd, existing->st_mode & 07777) != 0) {

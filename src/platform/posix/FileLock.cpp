@@ -2,12 +2,11 @@
 
 #include <cerrno>
 #include <sys/file.h>
-#include <thread>
 
 namespace tarnwick::posix {
 
 FileLock::Outcome FileLock::take(
-    int fd, Mode mode, Deadline deadline, const std::function<bool()>& stillWanted)
+    int fd, Mode mode, LockWait::Deadline deadline, const std::function<bool()>& stillWanted)
 {
     // The kernel's own wait has no time limit, so the lock is tried and tried again. Short
     // naps keep a waiter from being outrun by a busy writer that takes the lock back at
@@ -27,12 +26,9 @@ FileLock::Outcome FileLock::take(
         if (stillWanted && !stillWanted()) {
             return Outcome::Abandoned;
         }
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) {
+        if (!LockWait::napBefore(deadline, kNap)) {
             return Outcome::TimedOut;
         }
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(kNap, deadline - now));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/posix/InPlaceFileWriter.h"
 
+#include "platform/posix/DescriptorIo.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -8,23 +10,6 @@
 namespace tarnwick::posix {
 
 namespace {
-
-// Answers 0 or an errno value.
-int writeAt(int fd, std::string_view bytes, std::uint64_t offset)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written < 0) {
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        offset += static_cast<std::uint64_t>(written);
-    }
-    return 0;
-}
 
 int cutTo(int fd, std::uint64_t size)
 {
@@ -40,7 +25,7 @@ int InPlaceFileWriter::finishUnfinished(int fd, const Rewrite& rewrite)
     // The old bytes go back where they were while the record still stands for them; the
     // cut then removes copy and record together.
     const std::uint64_t kept = rewrite.unfinished->kept;
-    if (const int failure = writeAt(fd, rewrite.current.substr(kept), kept); failure != 0) {
+    if (const int failure = pwriteAll(fd, rewrite.current.substr(kept), kept); failure != 0) {
         return failure;
     }
     if (const int failure = flush(fd); failure != 0) {
@@ -68,11 +53,11 @@ int InPlaceFileWriter::reserve(int fd, std::uint64_t from, std::uint64_t to)
 int InPlaceFileWriter::copyOldBytes(int fd, const Rewrite& rewrite, RewriteRecord& record)
 {
     // The record comes first: from then on readers take the old content from it.
-    if (const int failure = writeAt(fd, record.encode(), record.recordAt()); failure != 0) {
+    if (const int failure = pwriteAll(fd, record.encode(), record.recordAt()); failure != 0) {
         return failure;
     }
     const std::string_view old = rewrite.current.substr(rewrite.kept);
-    if (const int failure = writeAt(fd, old, record.copyAt); failure != 0) {
+    if (const int failure = pwriteAll(fd, old, record.copyAt); failure != 0) {
         return failure;
     }
     if (const int failure = flush(fd); failure != 0) {
@@ -80,7 +65,7 @@ int InPlaceFileWriter::copyOldBytes(int fd, const Rewrite& rewrite, RewriteRecor
     }
     record.stage = RewriteRecord::Stage::Copied;
     const char letter = RewriteRecord::stageLetter(record.stage);
-    if (const int failure = writeAt(
+    if (const int failure = pwriteAll(
             fd, std::string_view(&letter, 1), record.recordAt() + RewriteRecord::stageOffset());
         failure != 0) {
         return failure;
@@ -92,7 +77,7 @@ int InPlaceFileWriter::writeNewBytes(int fd, const Rewrite& rewrite)
 {
     std::uint64_t offset = rewrite.kept;
     for (const std::string_view piece : rewrite.rest) {
-        if (const int failure = writeAt(fd, piece, offset); failure != 0) {
+        if (const int failure = pwriteAll(fd, piece, offset); failure != 0) {
             return failure;
         }
         offset += piece.size();
@@ -105,7 +90,7 @@ int InPlaceFileWriter::giveUp(int fd, const Rewrite& rewrite, int failure)
     // The old bytes are put back and the file cut to its old size; where even that fails,
     // the record still leads readers to the old content.
     const std::string_view old = rewrite.current.substr(rewrite.kept);
-    if (writeAt(fd, old, rewrite.kept) == 0 && flush(fd) == 0) {
+    if (pwriteAll(fd, old, rewrite.kept) == 0 && flush(fd) == 0) {
         cutTo(fd, rewrite.current.size());
     }
     return failure;

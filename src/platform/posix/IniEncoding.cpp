@@ -1,6 +1,7 @@
 #include "platform/posix/IniEncoding.h"
 
-#include "platform/runtime/CodePage.h"
+#include "platform/posix/Utf16Units.h"
+#include "platform/runtime/Utf8.h"
 
 namespace tarnwick::posix {
 
@@ -10,71 +11,44 @@ constexpr std::string_view kLittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kBigEndianMark = "\xFE\xFF";
 constexpr std::size_t kMarkSize = 2;
 
-/// Walks the code units of a UTF-16 file's text, one character (a pair of surrogates, or
-/// one unit) at a time, with its length in UTF-8.
+std::u16string unitsOf(std::string_view bytes, IniEncoding::Kind kind)
+{
+    const ByteOrder order = kind == IniEncoding::Kind::Utf16BigEndian ? ByteOrder::BigEndian
+                                                                      : ByteOrder::LittleEndian;
+    return utf16Units(bytes.substr(kMarkSize), order);
+}
+
+/// Walks the code units of a UTF-16 file's text one character (a pair of surrogates, or one
+/// unit) at a time, counting the length in UTF-8 of the decoded text before it.
 class Utf16Walk {
 public:
-    Utf16Walk(std::string_view bytes, IniEncoding::Kind kind)
-        : m_bytes(bytes)
-        , m_bigEndian(kind == IniEncoding::Kind::Utf16BigEndian)
+    explicit Utf16Walk(std::u16string_view units)
+        : m_units(units)
     {
     }
 
-    bool atEnd() const { return m_at + 2 > m_bytes.size(); }
-    std::size_t offset() const { return m_at; }
-
-    // The next character, or U+FFFD for a lone surrogate.
-    char32_t next()
+    // The offset in the file's bytes of the character at `position` of its decoded text.
+    std::size_t byteOffsetOf(std::size_t position)
     {
-        const char16_t first = unitAt(m_at);
-        m_at += 2;
-        if (first >= 0xD800 && first < 0xDC00 && !atEnd()) {
-            const char16_t second = unitAt(m_at);
-            if (second >= 0xDC00 && second < 0xE000) {
-                m_at += 2;
-                return 0x10000 + ((char32_t(first) - 0xD800) << 10) + (second - 0xDC00);
-            }
+        while (m_decoded < position && m_at < m_units.size()) {
+            const std::size_t length = startsPair() ? 2 : 1;
+            m_decoded += rt::utf8FromUtf16(m_units.substr(m_at, length)).size();
+            m_at += length;
         }
-        return first >= 0xD800 && first < 0xE000 ? U'\uFFFD' : char32_t(first);
+        return kMarkSize + 2 * m_at;
     }
 
 private:
-    char16_t unitAt(std::size_t at) const
+    bool startsPair() const
     {
-        const auto high = static_cast<unsigned char>(m_bytes[m_bigEndian ? at : at + 1]);
-        const auto low = static_cast<unsigned char>(m_bytes[m_bigEndian ? at + 1 : at]);
-        return static_cast<char16_t>((high << 8) | low);
+        return m_at + 1 < m_units.size() && m_units[m_at] >= 0xD800 && m_units[m_at] < 0xDC00
+            && m_units[m_at + 1] >= 0xDC00 && m_units[m_at + 1] < 0xE000;
     }
 
-    std::string_view m_bytes;
-    bool m_bigEndian;
-    std::size_t m_at = kMarkSize;
+    std::u16string_view m_units;
+    std::size_t m_at = 0;
+    std::size_t m_decoded = 0;
 };
-
-std::size_t utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
-
-void appendUtf8(std::string& text, char32_t c)
-{
-    const std::size_t length = utf8Length(c);
-    if (length == 1) {
-        text += static_cast<char>(c);
-        return;
-    }
-    constexpr unsigned char kLead[] = { 0, 0, 0xC0, 0xE0, 0xF0 };
-    text += static_cast<char>(kLead[length] | (c >> (6 * (length - 1))));
-    for (std::size_t i = length - 1; i > 0; --i) {
-        text += static_cast<char>(0x80 | ((c >> (6 * (i - 1))) & 0x3F));
-    }
-}
-
-// The offset in the file's bytes of the character at `position` of its decoded text.
-std::size_t byteOffsetOf(Utf16Walk& walk, std::size_t& decoded, std::size_t position)
-{
-    while (decoded < position && !walk.atEnd()) {
-        decoded += utf8Length(walk.next());
-    }
-    return walk.offset();
-}
 
 } // namespace
 
@@ -88,23 +62,18 @@ IniEncoding::Kind IniEncoding::of(std::string_view bytes)
 
 std::string IniEncoding::decode(std::string_view bytes, Kind kind)
 {
-    std::string text;
-    text.reserve(bytes.size() / 2);
-    for (Utf16Walk walk(bytes, kind); !walk.atEnd();) {
-        appendUtf8(text, walk.next());
-    }
-    return text;
+    return rt::utf8FromUtf16(unitsOf(bytes, kind));
 }
 
 IniEdit IniEncoding::encodeEdit(std::string_view bytes, Kind kind, const IniEdit& edit)
 {
     // Edits start and end at line breaks, '=' or the end, never inside a character.
-    Utf16Walk walk(bytes, kind);
-    std::size_t decoded = 0;
-    const std::size_t start = byteOffsetOf(walk, decoded, edit.at);
-    const std::size_t end = byteOffsetOf(walk, decoded, edit.at + edit.length);
+    const std::u16string fileUnits = unitsOf(bytes, kind);
+    Utf16Walk walk(fileUnits);
+    const std::size_t start = walk.byteOffsetOf(edit.at);
+    const std::size_t end = walk.byteOffsetOf(edit.at + edit.length);
     IniEdit encoded { start, end - start, {} };
-    const std::u16string units = rt::utf8CodePage().fromAnsi(edit.text);
+    const std::u16string units = rt::utf16FromUtf8(edit.text);
     encoded.text.reserve(2 * units.size());
     for (const char16_t unit : units) {
         const auto high = static_cast<char>(unit >> 8);

@@ -1,5 +1,6 @@
 #include "platform/posix/IniFile.h"
 
+#include "platform/posix/DescriptorIo.h"
 #include "platform/posix/IniFileError.h"
 
 #include <cerrno>
@@ -50,7 +51,7 @@ win::DWORD IniFile::take(UniqueDescriptor fd)
 }
 
 FileLock::Outcome IniFile::lock(
-    FileLock::Deadline deadline, const std::function<bool()>& stillWanted)
+    LockWait::Deadline deadline, const std::function<bool()>& stillWanted)
 {
     const auto mode = m_access == Access::Read ? FileLock::Mode::Shared : FileLock::Mode::Exclusive;
     return FileLock::take(m_fd.get(), mode, deadline, stillWanted);
@@ -79,39 +80,24 @@ win::DWORD IniFile::readAll()
 win::DWORD IniFile::readUnfinished(const RewriteRecord& record)
 {
     if (record.oldSize > kLargestSize) {
-        return IniFileError::kFileTooLarge;
+        return win::ERROR_FILE_TOO_LARGE;
     }
     m_bytes.resize(static_cast<std::size_t>(record.oldSize));
     const std::uint64_t rest
         = record.stage == RewriteRecord::Stage::Copied ? record.copyAt : record.kept;
     const auto kept = static_cast<std::size_t>(record.kept);
-    if (const win::DWORD error = readExactly(0, kept, m_bytes.data()); error != 0) {
-        return error;
+    int failure = preadAll(m_fd.get(), m_bytes.data(), kept, 0);
+    if (failure == 0) {
+        failure = preadAll(m_fd.get(), m_bytes.data() + kept, m_bytes.size() - kept, rest);
     }
-    return readExactly(rest, m_bytes.size() - kept, m_bytes.data() + kept);
-}
-
-win::DWORD IniFile::readExactly(std::uint64_t offset, std::size_t length, char* into)
-{
-    std::size_t got = 0;
-    while (got < length) {
-        const ssize_t count
-            = ::pread(m_fd.get(), into + got, length - got, static_cast<off_t>(offset + got));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return IniFileError::fromErrno(count < 0 ? errno : EIO, IniFileError::Target::File);
-        }
-        got += static_cast<std::size_t>(count);
-    }
-    return win::ERROR_SUCCESS;
+    return failure == 0 ? win::ERROR_SUCCESS
+                        : IniFileError::fromErrno(failure, IniFileError::Target::File);
 }
 
 win::DWORD IniFile::readWhole(std::size_t size)
 {
     if (size > kLargestSize) {
-        return IniFileError::kFileTooLarge;
+        return win::ERROR_FILE_TOO_LARGE;
     }
     // One byte more than expected shows whether the file grew since it was looked at.
     m_bytes.resize(size + 1);
@@ -131,7 +117,7 @@ win::DWORD IniFile::readWhole(std::size_t size)
         }
         if (got == m_bytes.size()) {
             if (got > kLargestSize) {
-                return IniFileError::kFileTooLarge;
+                return win::ERROR_FILE_TOO_LARGE;
             }
             m_bytes.resize(got + 65536);
         }

@@ -30,7 +30,7 @@ public:
     // The file's lock: shared to read, exclusive to update, since a file in a read-only
     // folder is rewritten in place.
     FileLock::Outcome lock(
-        FileLock::Deadline deadline, const std::function<bool()>& stillWanted = nullptr);
+        LockWait::Deadline deadline, const std::function<bool()>& stillWanted = nullptr);
     // Whether `name` in `folder` still names this file, which a writer may have replaced.
     bool isNamed(int folder, const std::string& name) const;
     // The whole content; for a file whose rewrite in place died, the content it had.
@@ -48,7 +48,6 @@ private:
     win::DWORD take(UniqueDescriptor fd);
     win::DWORD readWhole(std::size_t size);
     win::DWORD readUnfinished(const RewriteRecord& record);
-    win::DWORD readExactly(std::uint64_t offset, std::size_t length, char* into);
 
     UniqueDescriptor m_fd;
     Access m_access = Access::Read;

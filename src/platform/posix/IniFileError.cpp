@@ -21,15 +21,15 @@ win::DWORD IniFileError::fromErrno(int error, Target target)
         return win::ERROR_ACCESS_DENIED;
     case ENOSPC:
     case EDQUOT:
-        return kDiskFull;
+        return win::ERROR_DISK_FULL;
     case ENAMETOOLONG:
-        return kFilenameTooLong;
+        return win::ERROR_FILENAME_EXCED_RANGE;
     case ENOMEM:
         return win::ERROR_NOT_ENOUGH_MEMORY;
     case EFBIG:
-        return kFileTooLarge;
+        return win::ERROR_FILE_TOO_LARGE;
     default:
-        return kGenFailure;
+        return win::ERROR_GEN_FAILURE;
     }
 }
 

@@ -15,7 +15,7 @@ namespace tarnwick::posix {
 
 IniFileUpdate::IniFileUpdate(std::string path)
     : m_path(std::move(path))
-    , m_deadline(FileLock::deadlineFromNow())
+    , m_deadline(LockWait::deadlineFromNow())
 {
 }
 

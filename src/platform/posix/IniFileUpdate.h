@@ -4,6 +4,7 @@
 #include "platform/posix/FileLock.h"
 #include "platform/posix/IniDocument.h"
 #include "platform/posix/IniFile.h"
+#include "platform/posix/LockWait.h"
 #include "platform/winapi/WinTypes.h"
 
 #include <functional>
@@ -38,7 +39,7 @@ private:
     win::DWORD write(std::string_view bytes, const IniEdit& edit);
 
     std::string m_path;
-    FileLock::Deadline m_deadline;
+    LockWait::Deadline m_deadline;
     FileLocation m_location;
     IniFile m_file;
     bool m_created = false;

@@ -3,8 +3,8 @@
 #include "platform/posix/IniDocument.h"
 #include "platform/posix/IniEncoding.h"
 #include "platform/posix/IniFile.h"
-#include "platform/posix/IniFileError.h"
 #include "platform/posix/IniFileUpdate.h"
+#include "platform/posix/LockWait.h"
 #include "platform/posix/ProfileNumber.h"
 #include "platform/runtime/Separators.h"
 
@@ -30,7 +30,7 @@ void setErrorForException()
     } catch (const std::bad_alloc&) {
         setLastError(win::ERROR_NOT_ENOUGH_MEMORY);
     } catch (const std::exception&) {
-        setLastError(IniFileError::kGenFailure);
+        setLastError(win::ERROR_GEN_FAILURE);
     }
 }
 
@@ -121,7 +121,7 @@ win::DWORD readText(const char* fileName, std::string& text)
     IniFile file;
     win::DWORD error = file.open(AT_FDCWD, posixPath(fileName), IniFile::Access::Read);
     if (error == win::ERROR_SUCCESS
-        && file.lock(FileLock::deadlineFromNow()) == FileLock::Outcome::TimedOut) {
+        && file.lock(LockWait::deadlineFromNow()) == FileLock::Outcome::TimedOut) {
         error = win::ERROR_LOCK_VIOLATION;
     }
     if (error == win::ERROR_SUCCESS) {

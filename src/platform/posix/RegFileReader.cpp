@@ -1,7 +1,8 @@
 #include "platform/posix/RegFileReader.h"
 
+#include "platform/posix/Utf16Units.h"
 #include "platform/posix/lookup/AsciiCase.h"
-#include "platform/runtime/CodePage.h"
+#include "platform/runtime/Utf8.h"
 
 #include <array>
 #include <charconv>
@@ -50,12 +51,7 @@ bool utf8FromUtf16(std::string_view bytes, std::string& text)
 {
     if (bytes.size() % 2 != 0)
         return false;
-    std::u16string units(bytes.size() / 2, u'\0');
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i])
-            | static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-    }
-    text = rt::utf8CodePage().toAnsi(units);
+    text = rt::utf8FromUtf16(utf16Units(bytes, ByteOrder::LittleEndian));
     return true;
 }
 
@@ -177,9 +173,7 @@ bool parseHex(std::string_view data, Value& value)
     }
     if (colon == std::string_view::npos || !parseHexList(data.substr(colon + 1), value.data))
         return false;
-    const bool text = value.type == win::REG_SZ || value.type == win::REG_EXPAND_SZ
-        || value.type == win::REG_MULTI_SZ;
-    return !text || utf8FromUtf16(std::string(value.data), value.data);
+    return !value.holdsText() || utf8FromUtf16(std::string(value.data), value.data);
 }
 
 bool parseData(std::string_view data, Value& value, std::string& error)

@@ -22,6 +22,11 @@ public:
         win::DWORD type = win::REG_NONE;
         // As the A functions store it: texts in UTF-8 with their closing nulls.
         std::string data;
+
+        bool holdsText() const
+        {
+            return type == win::REG_SZ || type == win::REG_EXPAND_SZ || type == win::REG_MULTI_SZ;
+        }
     };
     struct Key {
         win::HKEY hive = 0;

@@ -11,17 +11,12 @@
 #include <set>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
 namespace tarnwick::posix {
 
 namespace {
-
-// How long one call may wait for another process's lock, in all: the caller is the GUI
-// thread. A writer holds the lock only for the few statements of one call.
-constexpr auto kBusyBudget = std::chrono::seconds(2);
 
 constexpr std::string_view kKeysTable = R"(
 CREATE TABLE IF NOT EXISTS keys(
@@ -151,7 +146,7 @@ void RegistryDatabase::close()
 
 void RegistryDatabase::beginCall()
 {
-    m_deadline = std::chrono::steady_clock::now() + kBusyBudget;
+    m_deadline = LockWait::deadlineFromNow();
     if (m_db == nullptr) {
         return;
     }
@@ -170,14 +165,8 @@ int RegistryDatabase::waitWhileBusy(void* database, int attempt)
     // SQLite's own timeout backs off to 100 ms naps, far longer than one call holds the
     // lock, so two busy writers would spend most of their time asleep.
     const auto& self = *static_cast<const RegistryDatabase*>(database);
-    const auto now = std::chrono::steady_clock::now();
-    if (now >= self.m_deadline) {
-        return 0;
-    }
     const auto nap = std::chrono::milliseconds(attempt < 20 ? 1 : 5);
-    std::this_thread::sleep_for(
-        std::min<std::chrono::steady_clock::duration>(nap, self.m_deadline - now));
-    return 1;
+    return LockWait::napBefore(self.m_deadline, nap) ? 1 : 0;
 }
 
 win::LONG RegistryDatabase::answerFor(int sqliteResult) const

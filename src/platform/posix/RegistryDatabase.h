@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/posix/LockWait.h"
 #include "platform/posix/SqliteStatement.h"
 #include "platform/winapi/WinTypes.h"
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -110,7 +110,7 @@ private:
     bool m_foldingChecked = false;
     FileIdentity m_identity;
     std::uint64_t m_generation = 0;
-    std::chrono::steady_clock::time_point m_deadline;
+    LockWait::Deadline m_deadline;
 };
 
 } // namespace tarnwick::posix

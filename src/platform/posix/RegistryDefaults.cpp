@@ -2,6 +2,7 @@
 
 #include "platform/posix/KeyPath.h"
 #include "platform/posix/RegistryDatabase.h"
+#include "platform/posix/ShippedLocation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,11 +17,6 @@ namespace tarnwick::posix {
 namespace {
 
 using Key = RegFileReader::Key;
-
-bool holdsText(win::DWORD type)
-{
-    return type == win::REG_SZ || type == win::REG_EXPAND_SZ || type == win::REG_MULTI_SZ;
-}
 
 void replaceAll(std::string& text, std::string_view what, std::string_view with)
 {
@@ -57,16 +53,7 @@ RegistryDefaults::RegistryDefaults(std::string file)
 
 RegistryDefaults RegistryDefaults::ofProgram(const std::string& programFolder)
 {
-    if (programFolder.empty())
-        return {};
-    const std::filesystem::path program(programFolder);
-    for (const std::filesystem::path& candidate :
-        { program / kFileName, program / ".." / "share" / "tarnwick" / kFileName }) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error))
-            return RegistryDefaults(candidate.lexically_normal().string());
-    }
-    return {};
+    return RegistryDefaults(locateShipped(programFolder, kFileName, "share", ShippedKind::File));
 }
 
 void RegistryDefaults::seedStore(const std::string& storePath) const
@@ -113,7 +100,7 @@ void RegistryDefaults::resolveFolder(std::vector<Key>& keys) const
     const std::string folder = std::filesystem::path(m_file).parent_path().string();
     for (Key& key : keys) {
         for (RegFileReader::Value& value : key.values) {
-            if (holdsText(value.type))
+            if (value.holdsText())
                 replaceAll(value.data, kFolderPlaceholder, folder);
         }
     }

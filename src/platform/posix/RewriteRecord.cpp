@@ -1,9 +1,9 @@
 #include "platform/posix/RewriteRecord.h"
 
+#include "platform/posix/DescriptorIo.h"
+
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <unistd.h>
 
 namespace tarnwick::posix {
 
@@ -97,11 +97,7 @@ std::optional<RewriteRecord> RewriteRecord::find(int fd, std::uint64_t fileSize)
         return std::nullopt;
     }
     std::array<char, kSize> tail {};
-    ssize_t got = 0;
-    do {
-        got = pread(fd, tail.data(), kSize, static_cast<off_t>(fileSize - kSize));
-    } while (got < 0 && errno == EINTR);
-    if (got != static_cast<ssize_t>(kSize)) {
+    if (preadAll(fd, tail.data(), kSize, fileSize - kSize) != 0) {
         return std::nullopt;
     }
     return decode(std::string_view(tail.data(), kSize), fileSize);

@@ -2,6 +2,7 @@
 
 #include "platform/posix/ProgramFolder.h"
 #include "platform/posix/ShellTarget.h"
+#include "platform/posix/ShippedLocation.h"
 #include "platform/runtime/CodePage.h"
 
 #include <cstdlib>
@@ -17,16 +18,7 @@ constexpr const char* kVariable = "SystemRoot";
 
 std::string WindowsFolder::locate(const std::string& programFolder)
 {
-    if (programFolder.empty())
-        return {};
-    const std::filesystem::path program(programFolder);
-    for (const std::filesystem::path& candidate :
-        { program / "windows", program / ".." / "lib" / "tarnwick" / "windows" }) {
-        std::error_code error;
-        if (std::filesystem::is_directory(candidate, error))
-            return candidate.lexically_normal().string();
-    }
-    return {};
+    return locateShipped(programFolder, "windows", "lib", ShippedKind::Folder);
 }
 
 void WindowsFolder::provideSystemRoot()

@@ -1,6 +1,7 @@
 #include "platform/posix/PosixProfile.h"
 #include "support/ProfileFixture.h"
 #include "support/TempFolder.h"
+#include "support/Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -115,22 +116,6 @@ TEST_F(Profile, WriteKeepsTheFilesOwnFormAndLineBreaks)
 {
     // The two-backend table shows what a write to such files reads back as; these are the
     // bytes, which Windows would lay out anew.
-    const auto utf16 = [](std::u16string_view text) {
-        std::string bytes = "\xFF\xFE";
-        for (const char16_t unit : text) {
-            bytes += static_cast<char>(unit & 0xFF);
-            bytes += static_cast<char>(unit >> 8);
-        }
-        return bytes;
-    };
-    const auto utf16be = [](std::u16string_view text) {
-        std::string bytes = "\xFE\xFF";
-        for (const char16_t unit : text) {
-            bytes += static_cast<char>(unit >> 8);
-            bytes += static_cast<char>(unit & 0xFF);
-        }
-        return bytes;
-    };
     struct Case {
         const char* what;
         std::string before;
@@ -144,16 +129,16 @@ TEST_F(Profile, WriteKeepsTheFilesOwnFormAndLineBreaks)
             "[Main]\rName=x\rOther=2\r" },
         { "new key after lone CRs", "[Main]\rName=Value", "Main", "New", "x",
             "[Main]\rName=Value\rNew=x\r" },
-        { "UTF-16 names and values", utf16(u"[\u00dcber]\r\nK\u00eby=v\r\n"), "\u00fcBER",
-            "K\u00cbY", "\u00e9t\u00e9", utf16(u"[\u00dcber]\r\nK\u00eby=\u00e9t\u00e9\r\n") },
-        { "new section in a UTF-16 file", utf16(u"[A]\r\n"), "B", "k", "v",
-            utf16(u"[A]\r\n[B]\r\nk=v\r\n") },
+        { "UTF-16 names and values", utf16le(u"[\u00dcber]\r\nK\u00eby=v\r\n"), "\u00fcBER",
+            "K\u00cbY", "\u00e9t\u00e9", utf16le(u"[\u00dcber]\r\nK\u00eby=\u00e9t\u00e9\r\n") },
+        { "new section in a UTF-16 file", utf16le(u"[A]\r\n"), "B", "k", "v",
+            utf16le(u"[A]\r\n[B]\r\nk=v\r\n") },
         // What cannot be decoded is kept as it was: a lone surrogate, an odd last byte.
         { "UTF-16 lines not written stay byte for byte",
-            utf16(u"[A]\r\nx=\xD800\r\nk=1\r\ny=\xDC00z\r\n") + "\x41", "A", "k", "2",
-            utf16(u"[A]\r\nx=\xD800\r\nk=2\r\ny=\xDC00z\r\n") + "\x41" },
-        { "new key before an odd last byte", utf16(u"[A]\r\nk=1\r\n") + "\x41", "A", "n", "2",
-            utf16(u"[A]\r\nk=1\r\nn=2\r\n") + "\x41" },
+            utf16le(u"[A]\r\nx=\xD800\r\nk=1\r\ny=\xDC00z\r\n") + "\x41", "A", "k", "2",
+            utf16le(u"[A]\r\nx=\xD800\r\nk=2\r\ny=\xDC00z\r\n") + "\x41" },
+        { "new key before an odd last byte", utf16le(u"[A]\r\nk=1\r\n") + "\x41", "A", "n", "2",
+            utf16le(u"[A]\r\nk=1\r\nn=2\r\n") + "\x41" },
         { "UTF-16BE names and values", utf16be(u"[\u00dcber]\r\nK\u00eby=v\r\nx=\xD800\r\n"),
             "\u00fcBER", "K\u00cbY", "\u00e9t\u00e9",
             utf16be(u"[\u00dcber]\r\nK\u00eby=\u00e9t\u00e9\r\nx=\xD800\r\n") },
@@ -167,7 +152,7 @@ TEST_F(Profile, WriteKeepsTheFilesOwnFormAndLineBreaks)
         EXPECT_EQ(put(c.section, c.key, c.text), 1) << c.what;
         EXPECT_EQ(content(), c.after) << c.what;
     }
-    TempFolder::write(m_file, utf16(u"[\u00dcber]\r\nK\u00eby=\u00e9t\u00e9\r\n"));
+    TempFolder::write(m_file, utf16le(u"[\u00dcber]\r\nK\u00eby=\u00e9t\u00e9\r\n"));
     EXPECT_EQ(get("\u00fcber", "k\u00ebY", "d").text, "\u00e9t\u00e9");
     TempFolder::write(m_file, utf16be(u"[\u00dcber]\r\nK\u00eby=\u00e9t\u00e9\r\n"));
     EXPECT_EQ(get("\u00fcber", "k\u00ebY", "d").text, "\u00e9t\u00e9");

@@ -1,4 +1,5 @@
 #include "platform/posix/RegFileReader.h"
+#include "support/Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,6 @@ namespace {
 using namespace std::string_literals;
 
 const std::string kHeader = "Windows Registry Editor Version 5.00\r\n\r\n";
-
-// The bytes of `text` in UTF-16LE with its byte-order mark, as the editor exports.
-std::string utf16(const std::u16string& text)
-{
-    std::string bytes = "\xFF\xFE";
-    for (char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
 
 TEST(RegFileReader, ReadsKeysAndEveryKindOfValue)
 {
@@ -77,7 +67,7 @@ TEST(RegFileReader, ReadsEveryEncodingTheEditorWrites)
                              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnwick]\n"
                              "\"HelpFileName\"=\"/usr/share/tarnwick/Hilfe \xC3\xBC"
                              "ber.html\"\n";
-    for (const std::string& file : { utf8, "\xEF\xBB\xBF" + utf8, utf16(text) }) {
+    for (const std::string& file : { utf8, "\xEF\xBB\xBF" + utf8, testing::utf16le(text) }) {
         std::string error;
         const auto keys = RegFileReader::read(file, error);
         ASSERT_TRUE(keys) << error;

@@ -1,6 +1,7 @@
 #include "support/Backends.h"
 #include "support/ProfileFixture.h"
 #include "support/TempFolder.h"
+#include "support/Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -247,28 +248,6 @@ TEST_F(Profile, FailedWritesSayWhyAndChangeNothing)
     EXPECT_TRUE(fs::is_directory(m_folder.file("folder.ini")));
 }
 
-// A file as UTF-16LE with its byte-order mark, from ASCII text.
-std::string utf16(std::string_view text)
-{
-    std::string bytes = "\xFF\xFE";
-    for (const char c : text) {
-        bytes += c;
-        bytes += '\0';
-    }
-    return bytes;
-}
-
-// The same as UTF-16BE, whose mark is FE FF.
-std::string utf16be(std::string_view text)
-{
-    std::string bytes = "\xFE\xFF";
-    for (const char c : text) {
-        bytes += '\0';
-        bytes += c;
-    }
-    return bytes;
-}
-
 TEST_F(Profile, ReadsEveryShapeOfFileWindowsReads)
 {
     struct Case {
@@ -279,8 +258,8 @@ TEST_F(Profile, ReadsEveryShapeOfFileWindowsReads)
         std::string expected;
     };
     const std::vector<Case> cases {
-        { "UTF-16 file", utf16("[Main]\r\nName=wide\r\n"), "MAIN", "name", "wide" },
-        { "UTF-16BE file", utf16be("[Main]\r\nName=wide\r\n"), "MAIN", "name", "wide" },
+        { "UTF-16 file", utf16le(u"[Main]\r\nName=wide\r\n"), "MAIN", "name", "wide" },
+        { "UTF-16BE file", utf16be(u"[Main]\r\nName=wide\r\n"), "MAIN", "name", "wide" },
         { "lone CR ends a line", "[Main]\rName=Value\rOther=2\r", "Main", "Other", "2" },
         { "last line ended by CR", "[Main]\r\nk=v\r", "Main", "k", "v" },
         { "null ends a value", "[Main]\r\nName=ab\0cd\r\n"s, "Main", "Name", "ab" },
@@ -309,7 +288,7 @@ TEST_F(Profile, ListsSectionsAndKeysOfEveryShapeOfFile)
             "Main\0\0"s },
         { "keys before the first header", "Top=1\r\nNext=2\r\n[Main]\r\nk=3\r\n", "",
             "Top\0Next\0\0"s },
-        { "UTF-16 file", utf16("[One]\r\na=1\r\n[Two]\r\n"), nullptr, "One\0Two\0\0"s },
+        { "UTF-16 file", utf16le(u"[One]\r\na=1\r\n[Two]\r\n"), nullptr, "One\0Two\0\0"s },
         { "lone CRs", "[One]\ra=1\rb=2\r[Two]\r", "One", "a\0b\0\0"s },
         // With no keys to list, the default is copied (its closing null is the POSIX table's).
         { "missing section", "[Main]\r\nk=1\r\n", "Missing", "dflt\0"s },
@@ -329,12 +308,12 @@ TEST_F(Profile, WritesEveryShapeOfFileWithoutDamage)
     // A write to a UTF-16 file stays UTF-16 of the same byte order; one to a file of lone
     // CRs changes the key in place rather than adding a second copy; one to section ""
     // goes before the first header, with no "[]" header added.
-    for (const auto& encode : { utf16, utf16be }) {
-        TempFolder::write(m_file, encode("[Main]\r\nName=Value\r\n"));
+    for (const auto& encode : { utf16le, utf16be }) {
+        TempFolder::write(m_file, encode(u"[Main]\r\nName=Value\r\n"));
         EXPECT_EQ(put("Main", "Added", "1"), 1);
         const std::string wide = TempFolder::read(m_file);
-        EXPECT_EQ(wide.substr(0, 2), encode("").substr(0, 2));
-        EXPECT_NE(wide.find(encode("Added=1").substr(2)), std::string::npos);
+        EXPECT_EQ(wide.substr(0, 2), encode(u"").substr(0, 2));
+        EXPECT_NE(wide.find(encode(u"Added=1").substr(2)), std::string::npos);
         EXPECT_EQ(wide.find("Added=1"), std::string::npos);
         EXPECT_EQ(get("Main", "Name", "d").text, "Value");
         EXPECT_EQ(get("Main", "Added", "d").text, "1");
